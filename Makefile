@@ -1,0 +1,38 @@
+# The two commands of the README: `make run` and `make test`.
+# Both install what is missing, configure and build first.
+
+BUILD_DIR      ?= build
+TEST_BUILD_DIR ?= build-test
+PLAY_DIR       ?= play
+PREFIX         ?= /usr/local
+
+.PHONY: run test build test-build bootstrap install clean
+
+bootstrap:
+	./scripts/bootstrap.sh
+
+$(BUILD_DIR)/build.ninja: | bootstrap
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVENMOOR_TESTS=OFF \
+	  -DCMAKE_INSTALL_PREFIX=$(PREFIX)
+
+build: bootstrap $(BUILD_DIR)/build.ninja
+	cmake --build $(BUILD_DIR)
+
+run: build
+	./scripts/prepare-play.sh $(BUILD_DIR)/content $(PLAY_DIR)
+	cd $(PLAY_DIR) && ../$(BUILD_DIR)/talvenmoor
+
+$(TEST_BUILD_DIR)/build.ninja: | bootstrap
+	cmake -S . -B $(TEST_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALVENMOOR_SANITIZE=ON
+
+test-build: bootstrap $(TEST_BUILD_DIR)/build.ninja
+	cmake --build $(TEST_BUILD_DIR)
+
+test: test-build
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(TEST_BUILD_DIR) --output-on-failure
+
+install: build
+	cmake --install $(BUILD_DIR)
+
+clean:
+	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR)

@@ -1,0 +1,42 @@
+#!/bin/sh
+# Installs the Debian packages the game needs to build, run and test.
+# Only packages that are missing are installed, so a prepared machine
+# goes through this in a fraction of a second.
+set -eu
+
+PACKAGES="
+build-essential
+cmake
+ninja-build
+pkg-config
+libgtest-dev
+libgmock-dev
+libbenchmark-dev
+qt6-base-dev
+qt6-multimedia-dev
+libqt6multimedia6
+qt6-qpa-plugins
+fonts-dejavu-core
+"
+
+missing=""
+for pkg in $PACKAGES; do
+    status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
+    case "$status" in
+        *"install ok installed"*) ;;
+        *) missing="$missing $pkg" ;;
+    esac
+done
+
+[ -z "$missing" ] && exit 0
+
+echo "Installing:$missing"
+if [ "$(id -u)" -eq 0 ]; then
+    SUDO=""
+else
+    SUDO="sudo"
+fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -q
+# shellcheck disable=SC2086
+$SUDO apt-get install -y -q --no-install-recommends $missing

@@ -1,0 +1,66 @@
+// The application: the windows, the game's variables and the services of
+// the machine it runs on, in one object. Tests build a whole application on
+// a temporary folder with a hand-driven clock, scripted message boxes and
+// silent sound; the Qt binding builds it on the real ones.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/forms.h"
+#include "app/game_state.h"
+#include "platform/clock.h"
+#include "platform/message_box.h"
+#include "platform/sound_device.h"
+#include "platform/work_folder.h"
+
+namespace talvenmoor {
+
+struct Screen {
+    int width = 0;   // twips
+    int height = 0;  // twips
+};
+
+struct Services {
+    WorkFolder& folder;
+    Clock& clock;
+    MessageBoxes& messages;
+    SoundDevice& sound;
+    Screen screen;
+};
+
+class App : public GameState {
+public:
+    explicit App(Services services);
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    BoardWindow Form1;
+    MenuWindow Form2;
+    EditorMenuWindow Form3;
+    InfoWindow Form4;
+    SpriteStoreWindow Form5;
+    SaveDialogWindow Form7;
+
+    WorkFolder& folder;
+    Clock& clock;
+    MessageBoxes& messages;
+    SoundDevice& sound;
+    Screen screen;
+
+    // The recording buffer or video held open between events (file number 2).
+    std::optional<std::string> openVideo;
+
+    // Ends the program: every window goes away and no further event runs.
+    void end();
+    bool ended() const { return ended_; }
+    std::function<void()> onEnd;
+
+    std::vector<Form*> windows();
+
+private:
+    bool ended_ = false;
+};
+
+}  // namespace talvenmoor

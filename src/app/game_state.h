@@ -1,0 +1,72 @@
+// The game's variables, under the names the rules give them. They live as
+// long as the application and are read and changed by the procedures of
+// every subsystem.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/clock.h"
+
+namespace talvenmoor {
+
+inline constexpr int kCells = 400;
+inline constexpr int kBoardSide = 20;
+using Grid = std::array<std::int16_t, kCells>;
+
+// What the program is doing.
+enum AppMode : std::int16_t {
+    kModeMenu = 0,      // menu and play
+    kModeStopped = 1,   // the editor, or a game that has been stopped
+    kModeVideoMap = 4,  // while a plain video's mini-map is drawn
+    kModeStartUp = 99,
+};
+
+// Whether a video is being recorded or played back.
+enum PlayState : std::int16_t {
+    kNoRecording = 0,
+    kPlayback = 1,
+    kRecording = 2,
+    kRecordingSuspended = 3,
+};
+
+// startTime: a new level still to be converted, or ready with the clock
+// stopped; any other value is the moment the clock started.
+inline constexpr Moment kLevelToConvert = -1;
+inline constexpr Moment kClockNotStarted = 0;
+
+struct GameState {
+    Grid LevelGrid{};
+    Grid PlayGrid{};
+
+    std::int16_t playState = kNoRecording;
+    std::int16_t appMode = kModeStartUp;
+    Moment startTime = kClockNotStarted;
+    Moment lastTick = 0;
+    Moment pauseStart = 0;
+    std::string carriedTime;
+    std::int16_t lastKey = 0;
+    bool keyHeld = false;
+
+    std::int16_t playerCell = 0;
+    std::int16_t moveStep = 0;
+    std::int16_t pushedBox = -1;
+    bool slideAgain = false;
+    std::int16_t carriedTiles = 0;
+    std::int16_t cheeseInterval = 0;
+    std::int16_t cheeseCountdown = 0;
+
+    bool readOnlyMedia = false;
+    std::int16_t playCount = 0;
+    bool menuShown = false;
+
+    std::int32_t headerLength = 0;
+    std::int32_t bankOffset = 0;
+
+    std::int32_t videoLength = 0;
+    std::int32_t videoPos = 0;
+    std::int16_t cursorCell = 0;
+};
+
+}  // namespace talvenmoor

@@ -1,0 +1,36 @@
+// Which picture each handle stands for. The sprite store holds the board
+// sprites by store index (base 0, 20 or 40 for large, medium, small plus the
+// level code), the editor menu the 12 mini sprites.
+#pragma once
+
+#include "platform/picture.h"
+
+namespace talvenmoor {
+
+inline constexpr int kSpritesPerSet = 20;
+inline constexpr int kLargeBase = 0;
+inline constexpr int kMediumBase = 20;
+inline constexpr int kSmallBase = 40;
+inline constexpr int kStoreSize = 60;
+inline constexpr int kLargeTwips = 585;
+inline constexpr int kMediumTwips = 435;
+inline constexpr int kSmallTwips = 285;
+
+inline constexpr int kMiniBase = 100;
+inline constexpr int kMiniCount = 12;
+inline constexpr int kMiniTwips = 90;
+
+inline constexpr int kInfoPictureId = 200;
+inline constexpr int kInfoPictureTwips = 121 * 15;
+
+inline Picture storeSprite(int storeIndex) {
+    const int base = storeIndex / kSpritesPerSet * kSpritesPerSet;
+    const int size = base == kLargeBase ? kLargeTwips : base == kMediumBase ? kMediumTwips : kSmallTwips;
+    return {storeIndex, size, size};
+}
+
+inline Picture miniSprite(int index) { return {kMiniBase + index, kMiniTwips, kMiniTwips}; }
+
+inline Picture infoPicture() { return {kInfoPictureId, kInfoPictureTwips, kInfoPictureTwips}; }
+
+}  // namespace talvenmoor

@@ -1,0 +1,57 @@
+// Conversions between level codes, play codes and sprites.
+#include "core/board.h"
+
+namespace talvenmoor {
+
+int terrain(int playCode) {
+    const int quotient = playCode / 10;
+    return (playCode % 10 != 0 && playCode < 0) ? quotient - 1 : quotient;
+}
+
+int occupant(int playCode) { return playCode - 10 * terrain(playCode); }
+
+int levelToPlay(int levelCode) {
+    switch (levelCode) {
+        case level_code::kBox: return 11;
+        case level_code::kBoxOnTarget: return 21;
+        case level_code::kKa: return 12;
+        case level_code::kKaOnTarget: return 22;
+        default: return 10 * levelCode;
+    }
+}
+
+int playToSprite(int playCode) {
+    switch (playCode) {
+        case 11: return level_code::kBox;
+        case 21: return level_code::kBoxOnTarget;
+        case 12: return level_code::kKa;
+        case 22: return level_code::kKaOnTarget;
+        default: break;
+    }
+    const int ground = terrain(playCode);
+    if (ground >= 3 && occupant(playCode) == occupant_code::kBox) return level_code::kBox;
+    if (ground >= 3 && occupant(playCode) == occupant_code::kKa) return level_code::kKa;
+    return ground;
+}
+
+int sanitisedLevelCode(int storedCode) {
+    return storedCode >= 0 && storedCode < level_code::kCount ? storedCode : level_code::kVoid;
+}
+
+void convertLevelToPlay(const Grid& level, Grid& play) {
+    for (int i = 0; i < kCells; ++i) play[i] = static_cast<std::int16_t>(levelToPlay(level[i]));
+}
+
+std::optional<int> neighbour(int cell, Direction direction) {
+    switch (direction) {
+        case Direction::Up: return cell >= kBoardSide ? std::optional(cell - kBoardSide) : std::nullopt;
+        case Direction::Down:
+            return cell < kCells - kBoardSide ? std::optional(cell + kBoardSide) : std::nullopt;
+        case Direction::Left: return columnOf(cell) > 0 ? std::optional(cell - 1) : std::nullopt;
+        case Direction::Right:
+            return columnOf(cell) < kBoardSide - 1 ? std::optional(cell + 1) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace talvenmoor

@@ -1,0 +1,46 @@
+// The board and its two kinds of cell code. A level code (0..19) is also
+// the index of the sprite that shows it; a play code is 10 × terrain +
+// occupant (0 nothing, 1 a box, 2 Ka).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "app/game_state.h"
+
+namespace talvenmoor {
+
+namespace level_code {
+inline constexpr int kVoid = 0, kFloor = 1, kTarget = 2, kBox = 3, kBoxOnTarget = 4, kKa = 5,
+                     kKaOnTarget = 6, kCrumbling1 = 7, kCrumbling4 = 10, kPlanks = 11, kArrowUp = 12,
+                     kArrowRight = 13, kArrowDown = 14, kArrowLeft = 15, kIce = 16, kCheese = 17,
+                     kTileStack = 18, kBarrier = 19;
+inline constexpr int kCount = 20;
+}  // namespace level_code
+
+namespace occupant_code {
+inline constexpr int kNothing = 0, kBox = 1, kKa = 2;
+}
+
+// Rounded towards minus infinity, so terrain(-1) is -1 and occupant(-1) is 9.
+int terrain(int playCode);
+int occupant(int playCode);
+
+// The play code a level code starts as when a level begins.
+int levelToPlay(int levelCode);
+// The sprite that shows a play code on the whole board (a box or Ka shows as
+// on floor unless on floor or a target; in the void they are not drawn).
+int playToSprite(int playCode);
+// A damaged file may hold codes of 20 and above; they are read as void.
+int sanitisedLevelCode(int storedCode);
+
+void convertLevelToPlay(const Grid& level, Grid& play);
+
+enum class Direction { Up, Right, Down, Left };
+// The neighbour of a cell; none beyond the board's edges (rows do not wrap).
+std::optional<int> neighbour(int cell, Direction direction);
+
+inline int rowOf(int cell) { return cell / kBoardSide; }
+inline int columnOf(int cell) { return cell % kBoardSide; }
+
+}  // namespace talvenmoor

@@ -1,0 +1,22 @@
+// Input that reaches a window as a whole.
+#include "platform/form.h"
+
+namespace talvenmoor {
+
+void Form::requestClose() {
+    if (onQueryUnload) onQueryUnload();
+}
+
+void Form::keyDown(int key) {
+    if (visible && enabled && onKeyDown) onKeyDown(key);
+}
+
+void Form::keyUp(int key) {
+    if (visible && enabled && onKeyUp) onKeyUp(key);
+}
+
+void Form::mouseMove() {
+    if (onMouseMove) onMouseMove();
+}
+
+}  // namespace talvenmoor

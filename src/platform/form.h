@@ -1,0 +1,60 @@
+// A window of the game: caption, place, visibility, input, and the list of
+// its controls that the Qt binding turns into widgets. Closing any window
+// asks the game through the close request, which ends the program.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/controls.h"
+
+namespace talvenmoor {
+
+struct MouseEvent {
+    int button = 0;  // 1 left, 2 right, 0 none
+    int x = 0;       // twips inside the control
+    int y = 0;
+};
+
+class Form {
+public:
+    explicit Form(std::string name) : name(std::move(name)) {}
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    std::string name;
+    std::string caption;
+    Rect place;                 // outer size and place on the screen, twips
+    bool visible = false;
+    bool enabled = true;
+    bool toolWindow = true;     // fixed border, no minimise or maximise box
+    bool keyPreview = false;
+
+    std::function<void()> onQueryUnload;
+    std::function<void(int key)> onKeyDown;
+    std::function<void(int key)> onKeyUp;
+    std::function<void()> onMouseMove;
+
+    void show() { visible = true; }
+    void hide() { visible = false; }
+    // The user or the system closes the window.
+    void requestClose();
+    void keyDown(int key);
+    void keyUp(int key);
+    void mouseMove();
+
+    // Registers a control (in a frame when given); the form does not own it.
+    template <typename T>
+    T& add(T& control, Frame* frame = nullptr) {
+        control.parent = frame;
+        controls_.push_back(&control);
+        return control;
+    }
+    const std::vector<Control*>& controls() const { return controls_; }
+
+private:
+    std::vector<Control*> controls_;
+};
+
+}  // namespace talvenmoor

@@ -1,0 +1,12 @@
+// The menu's saved-game slot buttons and the slot files behind them.
+#pragma once
+
+namespace talvenmoor {
+
+class App;
+
+// Enables the button of each slot whose file holds a saved game; an empty or
+// short slot file is deleted.
+void scanSavedSlots(App& app);
+
+}  // namespace talvenmoor

@@ -1,0 +1,151 @@
+// Main and CheckWriteAccess: the steps before the info window's OK button
+// opens the menu.
+#include "shell/startup.h"
+
+#include <algorithm>
+
+#include "display/sprite_size.h"
+#include "shell/events.h"
+#include "shell/saved_slots.h"
+#include "sound/effects.h"
+#include "storage/data_file.h"
+
+namespace talvenmoor {
+
+namespace {
+constexpr const char* kWriteTestFile = "T.T";
+constexpr std::array<int, 3> kSizeHeights = {kLargeTwips, kMediumTwips, kSmallTwips};
+
+void birthdayNote(App& app) {
+    const Moment today = app.clock.now();
+    if (formatMonthDay(today) != kBirthdayMonthDay) return;
+    const long long age = numberValue(formatYear(today)) - kBirthYear;
+    app.messages.show("Der Autor feiert heute seinen" + numberText(age) + ". Geburtstag!\r" +
+                          "  Schreiben Sie ihm doch eine nette e-Mail...",
+                      Buttons::Ok, Icon::Exclamation, "Wichtige Info");
+}
+
+// A size is offered when 20 of its sprites fit one above the other.
+void fitSizesToScreen(App& app) {
+    auto& sizes = app.Form2.Option2;
+    for (std::size_t k = 0; k < sizes.size(); ++k) {
+        if (app.screen.height < 20 * kSizeHeights[k]) sizes[k].enabled = false;
+    }
+    for (std::size_t k = sizes.size(); k-- > 0;) {
+        if (sizes[k].enabled) sizes[k].setValue(true);
+    }
+}
+
+void centre(App& app, Form& form) {
+    form.place.left = (app.screen.width - form.place.width) / 2;
+    form.place.top = (app.screen.height - form.place.height) / 2;
+}
+
+void stop(App& app, const std::string& firstLine) {
+    app.messages.show(firstLine + "\rProgramm bricht ab!", Buttons::Ok, Icon::Stop, "Fehlermeldung");
+    app.end();
+}
+
+// A missing, empty or short data file stops the program before anything is
+// written. An empty one is a leftover of the failed open and is deleted.
+bool checkDataFile(App& app) {
+    if (!app.folder.open(kDataFileName)) {
+        stop(app, "Datei TALVMOOR.DAT nicht gefunden!");
+        return false;
+    }
+    const auto length = app.folder.length(kDataFileName);
+    if (length == 0) {
+        if (!app.readOnlyMedia) app.folder.remove(kDataFileName);
+        stop(app, "Datei TALVMOOR.DAT nicht gefunden!");
+        return false;
+    }
+    if (length < kSmallestDataFile) {
+        stop(app, "Datei TALVMOOR.DAT ist beschädigt!");
+        return false;
+    }
+    return true;
+}
+
+void applySettings(App& app, const Bytes& header) {
+    using namespace settings_byte;
+    const auto byte = [&](int position) { return static_cast<int>(header[position - 1]); };
+    MenuWindow& menu = app.Form2;
+    menu.Check1.setValue(byte(kAutoRedraw) != 0 ? 1 : 0);
+    menu.Check2.setValue(byte(kSound) != 0 ? 1 : 0);
+    menu.Option1[0].setValue(byte(kClassicBank) != 0);
+    menu.Option1[1].setValue(byte(kOwnBank) != 0);
+    menu.HScroll1.setValue(byte(kLevel));
+    const int sizeBytes[] = {kLarge, kMedium, kSmall};
+    for (std::size_t k = 0; k < menu.Option2.size(); ++k) {
+        if (menu.Option2[k].enabled) menu.Option2[k].setValue(byte(sizeBytes[k]) != 0);
+    }
+    // A high byte above 128 would overflow the 16-bit count; it is capped
+    // like any count above 32760.
+    const int count = std::min(joinBase255({header[kCountHigh - 1], header[kCountLow - 1]}), 32761);
+    std::string marker = " ";
+    app.playCount = static_cast<std::int16_t>(count);
+    if (app.playCount > 32760) {
+        app.playCount = 32760;
+        marker = ">";
+    }
+    app.Form4.Label5[3].caption = marker + numberText(app.playCount);
+}
+}  // namespace
+
+void CheckWriteAccess(App& app) {
+    if (app.folder.open(kWriteTestFile) && app.folder.remove(kWriteTestFile)) return;
+    app.readOnlyMedia = true;
+    app.messages.show(
+        "Wenn Sie Talvenmoor von der CD spielen,\rwerden weder Ihre Rekorde, noch die Videos\r"
+        "oder die selbsterstellten Levels gespeichert!",
+        Buttons::Ok, Icon::Exclamation, "Hinweis");
+}
+
+void Main(App& app) {
+    birthdayNote(app);
+    app.menuShown = false;
+    app.readOnlyMedia = false;
+    app.appMode = kModeStartUp;
+    CheckWriteAccess(app);
+    fitSizesToScreen(app);
+    for (Form* form : {static_cast<Form*>(&app.Form2), static_cast<Form*>(&app.Form3),
+                       static_cast<Form*>(&app.Form4), static_cast<Form*>(&app.Form5),
+                       static_cast<Form*>(&app.Form7)}) {
+        centre(app, *form);
+    }
+    app.Form4.Command1.enabled = false;
+    app.Form4.show();
+    app.Form1.place.left = 200;
+    app.Form1.place.top = 200;
+    ApplySpriteSize(app);
+    if (!checkDataFile(app)) return;
+
+    const auto header = app.folder.read(kDataFileName);
+    if (!header || header->size() < kSmallestDataFile) {
+        stop(app, "Datei TALVMOOR.DAT ist nicht lesbar!");
+        return;
+    }
+    applySettings(app, *header);
+    ++app.playCount;
+    LoadSounds(app);
+    auto& sizes = app.Form2.Option2;
+    if (!sizes[0].value() && !sizes[1].value()) sizes[2].setValue(true);
+    scanSavedSlots(app);
+    app.playState = kRecording;
+    app.headerLength = static_cast<std::int32_t>(app.folder.length(kDataFileName) - kBanksLength);
+    app.Form4.Command1.enabled = true;
+    if (app.readOnlyMedia) {
+        app.Form2.Check3.setValue(0);
+        app.Form2.Check3.enabled = false;
+        for (auto& button : app.Form7.Command1) button.enabled = false;
+        app.Form7.Text1.enabled = false;
+    }
+}
+
+std::unique_ptr<App> createGame(Services services) {
+    auto app = std::make_unique<App>(services);
+    connectEvents(*app);
+    return app;
+}
+
+}  // namespace talvenmoor

@@ -1,0 +1,36 @@
+// A whole application on a temporary folder, for tests that drive the game
+// through the same entry points as the windows.
+#pragma once
+
+#include <memory>
+
+#include "app/app.h"
+#include "support/fakes.h"
+
+namespace talvenmoor::testing {
+
+// A data file of the smallest valid length with the given settings bytes
+// and an empty level in every slot.
+Bytes blankDataFile(const Bytes& settings = {1, 1, 1, 0, 1, 1, 0, 0, 0, 0});
+// A playable WAV file, as the game ships them.
+Bytes tinyWav();
+
+struct GameFixture {
+    // A screen of 1600 × 1200 pixels holds every sprite size.
+    explicit GameFixture(Screen screen = {1600 * 15, 1200 * 15},
+                         WorkFolder::Access access = WorkFolder::Access::ReadWrite);
+
+    // Writes the data file and the three sounds into the folder.
+    void install(const Bytes& dataFile = blankDataFile());
+    // Runs the start-up; then presses the info window's OK when asked.
+    void start(bool pressOk = true);
+
+    TempFolder temp;
+    WorkFolder folder;
+    FakeClock clock;
+    ScriptedMessages messages;
+    RecordingSound sound;
+    std::unique_ptr<App> app;
+};
+
+}  // namespace talvenmoor::testing
