@@ -17,6 +17,7 @@ qt6-multimedia-dev
 libqt6multimedia6
 qt6-qpa-plugins
 fonts-dejavu-core
+fonts-liberation2
 "
 
 missing=""

@@ -100,9 +100,9 @@ void FileListBox::doubleClick(int index) {
     if (selected_ == index && onDblClick) onDblClick();
 }
 
-void PictureBox::draw(Picture picture, int left, int top) {
-    if (picture.empty()) return;
-    drawn_[{top, left}] = picture;
+void PictureBox::draw(Picture drawn, int left, int top) {
+    if (drawn.empty()) return;
+    drawn_[{top, left}] = drawn;
     ++revision_;
 }
 
@@ -118,8 +118,8 @@ void PictureBox::expose() {
 std::vector<DrawnPicture> PictureBox::drawing() const {
     std::vector<DrawnPicture> result;
     result.reserve(drawn_.size());
-    for (const auto& [place, picture] : drawn_) {
-        result.push_back({picture, place.second, place.first});
+    for (const auto& [where, shown] : drawn_) {
+        result.push_back({shown, where.second, where.first});
     }
     return result;
 }
@@ -130,10 +130,10 @@ std::optional<Picture> PictureBox::at(int left, int top) const {
     return it->second;
 }
 
-void Image::setPicture(Picture picture) {
-    picture_ = picture;
-    place.width = picture.width;
-    place.height = picture.height;
+void Image::setPicture(Picture shown) {
+    picture_ = shown;
+    place.width = shown.width;
+    place.height = shown.height;
 }
 
 void Image::click() {

@@ -20,7 +20,7 @@ class Frame;
 
 class Control {
 public:
-    explicit Control(std::string name) : name(std::move(name)) {}
+    explicit Control(std::string controlName) : name(std::move(controlName)) {}
     virtual ~Control() = default;
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -170,7 +170,7 @@ public:
     void setAutoRedraw(bool on) { autoRedraw_ = on; }
 
     // A picture drawn over an earlier one at the same place replaces it.
-    void draw(Picture picture, int left, int top);
+    void draw(Picture drawn, int left, int top);
     void clear();
     void refresh() { ++refreshes_; }
     // The window system asks for the box to be painted again after it was
@@ -197,7 +197,7 @@ public:
     std::function<void()> onClick;
     const Picture& picture() const { return picture_; }
     // An image takes the size of its picture.
-    void setPicture(Picture picture);
+    void setPicture(Picture shown);
     void click();
 
 private:

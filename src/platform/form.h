@@ -19,7 +19,7 @@ struct MouseEvent {
 
 class Form {
 public:
-    explicit Form(std::string name) : name(std::move(name)) {}
+    explicit Form(std::string formName) : name(std::move(formName)) {}
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 

@@ -73,6 +73,12 @@ std::string twoDigits(int value) {
     return text.substr(text.size() - 2);
 }
 
+std::string rightChars(const std::string& utf8, std::size_t count) {
+    const Bytes bytes = toCp1252(utf8);
+    if (bytes.size() <= count) return utf8;
+    return fromCp1252(Bytes(bytes.end() - static_cast<std::ptrdiff_t>(count), bytes.end()));
+}
+
 long long numberValue(const std::string& text) {
     std::size_t i = text.find_first_not_of(' ');
     if (i == std::string::npos) return 0;

@@ -15,6 +15,8 @@ using Bytes = std::vector<std::uint8_t>;
 std::string numberText(long long value);
 // "0" put in front of the decimal digits, the last two characters kept.
 std::string twoDigits(int value);
+// The last `count` characters of a text (all of it when shorter).
+std::string rightChars(const std::string& utf8, std::size_t count);
 // The number a text starts with, after blanks; 0 when there is none.
 long long numberValue(const std::string& text);
 

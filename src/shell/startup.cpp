@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/picture_ids.h"
 #include "display/sprite_size.h"
 #include "shell/events.h"
 #include "shell/saved_slots.h"
@@ -14,7 +15,7 @@ namespace talvenmoor {
 
 namespace {
 constexpr const char* kWriteTestFile = "T.T";
-constexpr std::array<int, 3> kSizeHeights = {kLargeTwips, kMediumTwips, kSmallTwips};
+constexpr std::array<std::size_t, 3> kSizeBases = {kLargeBase, kMediumBase, kSmallBase};
 
 void birthdayNote(App& app) {
     const Moment today = app.clock.now();
@@ -29,7 +30,8 @@ void birthdayNote(App& app) {
 void fitSizesToScreen(App& app) {
     auto& sizes = app.Form2.Option2;
     for (std::size_t k = 0; k < sizes.size(); ++k) {
-        if (app.screen.height < 20 * kSizeHeights[k]) sizes[k].enabled = false;
+        const int h = app.Form5.Image1[kSizeBases[k]].place.height;
+        if (app.screen.height / h < kBoardSide) sizes[k].enabled = false;
     }
     for (std::size_t k = sizes.size(); k-- > 0;) {
         if (sizes[k].enabled) sizes[k].setValue(true);
@@ -72,8 +74,8 @@ void applySettings(App& app, const Bytes& header) {
     MenuWindow& menu = app.Form2;
     menu.Check1.setValue(byte(kAutoRedraw) != 0 ? 1 : 0);
     menu.Check2.setValue(byte(kSound) != 0 ? 1 : 0);
-    menu.Option1[0].setValue(byte(kClassicBank) != 0);
-    menu.Option1[1].setValue(byte(kOwnBank) != 0);
+    menu.Option1[0].setValue(byte(kClassicSelected) != 0);
+    menu.Option1[1].setValue(byte(kOwnSelected) != 0);
     menu.HScroll1.setValue(byte(kLevel));
     const int sizeBytes[] = {kLarge, kMedium, kSmall};
     for (std::size_t k = 0; k < menu.Option2.size(); ++k) {

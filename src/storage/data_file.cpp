@@ -20,6 +20,11 @@ Bytes LevelRecord::encode() const {
     return bytes;
 }
 
+std::string LevelRecord::commentText() const {
+    const auto end = std::find(comment.begin(), comment.end(), 0);
+    return fromCp1252(Bytes(comment.begin(), end));
+}
+
 std::optional<LevelRecord> LevelRecord::decode(const Bytes& bytes) {
     if (bytes.size() != kRecordLength) return std::nullopt;
     LevelRecord record;

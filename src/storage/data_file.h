@@ -39,7 +39,7 @@ inline constexpr int kProtectFlag = 450;
 
 // Settings bytes of the header, 1-based file positions.
 namespace settings_byte {
-inline constexpr int kAutoRedraw = 1, kSound = 2, kClassicBank = 3, kOwnBank = 4, kLevel = 5,
+inline constexpr int kAutoRedraw = 1, kSound = 2, kClassicSelected = 3, kOwnSelected = 4, kLevel = 5,
                      kLarge = 6, kMedium = 7, kSmall = 8, kCountHigh = 9, kCountLow = 10;
 }
 
@@ -55,6 +55,9 @@ struct LevelRecord {
     std::uint8_t protectFlag = 0;
 
     Bytes encode() const;
+    // The comment as text; it ends at the first zero byte (an empty slot's
+    // comment is all zeros).
+    std::string commentText() const;
     // Takes exactly 450 bytes.
     static std::optional<LevelRecord> decode(const Bytes& bytes);
 };

@@ -1,0 +1,235 @@
+// Building a window's widgets from its controls and keeping them current.
+#include "qt/form_widget.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include "qt/key_codes.h"
+#include "qt/picture_widget.h"
+#include "qt/sprite_pixmaps.h"
+
+namespace talvenmoor {
+
+namespace {
+// Room taken by a window's border and title bar, which the game's window
+// sizes include.
+constexpr int kBorderPixels = 7;
+constexpr int kTitlePixels = 26;
+
+QString qText(const std::string& text) { return QString::fromStdString(text).replace(QChar('\r'), QChar('\n')); }
+
+QFont fontOf(const FontStyle& style) {
+    QFont font(style.serif ? "Liberation Serif" : "Liberation Sans");
+    font.setPixelSize(static_cast<int>(style.points * 96.0 / 72.0 + 0.5));
+    font.setBold(style.bold);
+    return font;
+}
+
+QRect pixelRect(const Rect& place) {
+    return {pixels(place.left), pixels(place.top), pixels(place.width), pixels(place.height)};
+}
+}  // namespace
+
+FormWidget::FormWidget(Form& form, Dispatch dispatch) : form_(form), dispatch_(std::move(dispatch)) {
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setObjectName(QString::fromStdString(form.name));
+    setMouseTracking(true);
+    if (form.keyPreview) setFocusPolicy(Qt::StrongFocus);
+    setFont(fontOf({!form.toolWindow, 8.25, false}));
+    // Frames first, so that controls inside them find their parent widget.
+    for (Control* control : form.controls()) {
+        if (dynamic_cast<Frame*>(control) != nullptr && control->parent == nullptr) widgets_[control] = build(*control, this);
+    }
+    for (Control* control : form.controls()) {
+        if (dynamic_cast<Frame*>(control) != nullptr && control->parent != nullptr) {
+            widgets_[control] = build(*control, widgets_.at(control->parent));
+        }
+    }
+    for (Control* control : form.controls()) {
+        if (widgets_.count(control) != 0) continue;
+        QWidget* parent = control->parent != nullptr ? widgets_.at(control->parent) : this;
+        widgets_[control] = build(*control, parent);
+    }
+    sync();
+}
+
+QWidget* FormWidget::build(Control& control, QWidget* parent) {
+    QWidget* widget = nullptr;
+    if (auto* button = dynamic_cast<CommandButton*>(&control)) {
+        auto* push = new QPushButton(parent);
+        push->setFocusPolicy(form_.keyPreview ? Qt::NoFocus : Qt::StrongFocus);
+        connect(push, &QPushButton::clicked, this, [this, button] { dispatch_([button] { button->click(); }); });
+        push->setMouseTracking(true);
+        push->installEventFilter(this);
+        widget = push;
+    } else if (auto* check = dynamic_cast<CheckBox*>(&control)) {
+        auto* box = new QCheckBox(parent);
+        connect(box, &QCheckBox::clicked, this, [this, check] { dispatch_([check] { check->click(); }); });
+        widget = box;
+    } else if (auto* option = dynamic_cast<OptionButton*>(&control)) {
+        auto* radio = new QRadioButton(parent);
+        radio->setAutoExclusive(false);
+        connect(radio, &QRadioButton::clicked, this, [this, option] { dispatch_([option] { option->click(); }); });
+        widget = radio;
+    } else if (auto* bar = dynamic_cast<ScrollBar*>(&control)) {
+        auto* scroll = new QScrollBar(Qt::Horizontal, parent);
+        connect(scroll, &QScrollBar::valueChanged, this,
+                [this, bar](int value) { dispatch_([bar, value] { bar->setValue(value); }); });
+        widget = scroll;
+    } else if (auto* text = dynamic_cast<TextBox*>(&control)) {
+        auto* edit = new QLineEdit(parent);
+        connect(edit, &QLineEdit::textEdited, this,
+                [this, text](const QString& value) { dispatch_([text, value] { text->text = value.toStdString(); }); });
+        widget = edit;
+    } else if (auto* files = dynamic_cast<FileListBox*>(&control)) {
+        auto* list = new QListWidget(parent);
+        connect(list, &QListWidget::currentRowChanged, this,
+                [this, files](int row) { dispatch_([files, row] { files->select(row); }); });
+        connect(list, &QListWidget::itemDoubleClicked, this, [this, files, list](QListWidgetItem* item) {
+            const int row = list->row(item);
+            dispatch_([files, row] { files->doubleClick(row); });
+        });
+        widget = list;
+    } else if (auto* box = dynamic_cast<PictureBox*>(&control)) {
+        auto* picture = new PictureWidget(*box, parent);
+        connect(picture, &PictureWidget::clicked, this, [this, box] {
+            dispatch_([box] {
+                if (box->enabled && box->onClick) box->onClick();
+            });
+        });
+        widget = picture;
+    } else if (dynamic_cast<Image*>(&control) != nullptr || dynamic_cast<Label*>(&control) != nullptr) {
+        auto* label = new QLabel(parent);
+        label->installEventFilter(this);
+        widget = label;
+    } else if (dynamic_cast<Frame*>(&control) != nullptr) {
+        auto* frame = new QFrame(parent);
+        frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        widget = frame;
+    }
+    widget->setObjectName(QString::fromStdString(control.name));
+    return widget;
+}
+
+void FormWidget::syncControl(Control& control, QWidget& widget) {
+    const QSignalBlocker blocker(&widget);
+    widget.setGeometry(pixelRect(control.place));
+    widget.setVisible(control.visible);
+    widget.setEnabled(control.enabled);
+    widget.setAccessibleName(QString::fromStdString(control.spokenName()));
+    if (auto* button = dynamic_cast<CommandButton*>(&control)) {
+        auto& push = static_cast<QPushButton&>(widget);
+        push.setText(qText(button->caption));
+        push.setFont(fontOf(button->font));
+    } else if (auto* check = dynamic_cast<CheckBox*>(&control)) {
+        auto& box = static_cast<QCheckBox&>(widget);
+        box.setText(qText(check->caption));
+        box.setChecked(check->value() != 0);
+    } else if (auto* option = dynamic_cast<OptionButton*>(&control)) {
+        auto& radio = static_cast<QRadioButton&>(widget);
+        radio.setText(qText(option->caption));
+        radio.setChecked(option->value());
+    } else if (auto* bar = dynamic_cast<ScrollBar*>(&control)) {
+        auto& scroll = static_cast<QScrollBar&>(widget);
+        scroll.setRange(bar->min, bar->max);
+        scroll.setPageStep(bar->largeChange);
+        scroll.setSingleStep(bar->smallChange);
+        scroll.setValue(bar->value());
+    } else if (auto* text = dynamic_cast<TextBox*>(&control)) {
+        auto& edit = static_cast<QLineEdit&>(widget);
+        const QString value = QString::fromStdString(text->text);
+        if (edit.text() != value) edit.setText(value);
+    } else if (auto* files = dynamic_cast<FileListBox*>(&control)) {
+        auto& list = static_cast<QListWidget&>(widget);
+        QStringList names;
+        for (const auto& name : files->items()) names << QString::fromStdString(name);
+        QStringList shown;
+        for (int row = 0; row < list.count(); ++row) shown << list.item(row)->text();
+        if (shown != names) {
+            list.clear();
+            list.addItems(names);
+        }
+        list.setCurrentRow(files->selectedIndex());
+    } else if (dynamic_cast<PictureBox*>(&control) != nullptr) {
+        static_cast<PictureWidget&>(widget).sync();
+    } else if (auto* image = dynamic_cast<Image*>(&control)) {
+        auto& label = static_cast<QLabel&>(widget);
+        if (!image->picture().empty()) label.setPixmap(pixmapFor(image->picture().id));
+    } else if (auto* caption = dynamic_cast<Label*>(&control)) {
+        auto& label = static_cast<QLabel&>(widget);
+        label.setText(qText(caption->caption));
+        label.setFont(fontOf(caption->font));
+        label.setFrameStyle(caption->bordered ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+        label.setAlignment((caption->centred ? Qt::AlignHCenter : Qt::AlignLeft) |
+                           (caption->place.height > 400 ? Qt::AlignTop : Qt::AlignVCenter));
+        label.setWordWrap(caption->place.height > 400);
+        label.setAutoFillBackground(caption->windowBackground);
+    }
+}
+
+QSize FormWidget::clientSize() const {
+    int height = pixels(form_.place.height) - kTitlePixels;
+    // Grow downwards when the controls need more room than the border leaves.
+    for (Control* control : form_.controls()) {
+        if (control->parent == nullptr && control->visible) {
+            height = std::max(height, pixels(control->place.top + control->place.height) + 6);
+        }
+    }
+    return {pixels(form_.place.width) - kBorderPixels, height};
+}
+
+void FormWidget::sync() {
+    setWindowTitle(QString::fromStdString(form_.caption));
+    for (auto& [control, widget] : widgets_) syncControl(*control, *widget);
+    setFixedSize(clientSize());
+    move(pixels(form_.place.left), pixels(form_.place.top));
+    setEnabled(form_.enabled);
+    if (form_.visible != isVisible()) setVisible(form_.visible);
+}
+
+void FormWidget::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    dispatch_([this] { form_.requestClose(); });
+}
+
+void FormWidget::keyPressEvent(QKeyEvent* event) {
+    const int code = gameKeyCode(*event);
+    if (code == 0) return QWidget::keyPressEvent(event);
+    dispatch_([this, code] { form_.keyDown(code); });
+}
+
+void FormWidget::keyReleaseEvent(QKeyEvent* event) {
+    // A held key repeats its presses only; the release comes once at the end.
+    if (event->isAutoRepeat()) return;
+    const int code = gameKeyCode(*event);
+    if (code == 0) return QWidget::keyReleaseEvent(event);
+    dispatch_([this, code] { form_.keyUp(code); });
+}
+
+void FormWidget::mouseMoveEvent(QMouseEvent*) {
+    dispatch_([this] { form_.mouseMove(); });
+}
+
+bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
+    for (auto& [control, widget] : widgets_) {
+        if (widget != watched) continue;
+        if (event->type() == QEvent::MouseMove) {
+            if (auto* button = dynamic_cast<CommandButton*>(control)) dispatch_([button] { button->mouseMove(); });
+        } else if (event->type() == QEvent::MouseButtonPress) {
+            if (auto* image = dynamic_cast<Image*>(control)) dispatch_([image] { image->click(); });
+        }
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace talvenmoor

@@ -1,0 +1,39 @@
+// One window of the game as a Qt top-level widget with a child widget for
+// every control.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <map>
+
+#include "platform/form.h"
+
+namespace talvenmoor {
+
+class FormWidget : public QWidget {
+    Q_OBJECT
+public:
+    using Dispatch = std::function<void(const std::function<void()>&)>;
+    FormWidget(Form& form, Dispatch dispatch);
+
+    void sync();
+    Form& form() { return form_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* build(Control& control, QWidget* parent);
+    void syncControl(Control& control, QWidget& widget);
+    QSize clientSize() const;
+
+    Form& form_;
+    Dispatch dispatch_;
+    std::map<Control*, QWidget*> widgets_;
+};
+
+}  // namespace talvenmoor

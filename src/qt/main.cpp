@@ -1,0 +1,29 @@
+// The program: the game on the real screen, working folder, clock, message
+// boxes and sound.
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+
+#include "qt/qt_binding.h"
+#include "qt/qt_message_boxes.h"
+#include "qt/qt_sound_device.h"
+#include "shell/startup.h"
+
+using namespace talvenmoor;
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("Talvenmoor");
+    WorkFolder folder(QDir::currentPath().toStdString());
+    SystemClock clock;
+    QtMessageBoxes messages;
+    QtSoundDevice sound;
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    auto app = createGame({folder, clock, messages, sound,
+                           {screen.width() * kTwipsPerPixel, screen.height() * kTwipsPerPixel}});
+    QtBinding binding(*app);
+    messages.beforeShowing = [&binding] { binding.syncAll(); };
+    binding.dispatch([&app] { Main(*app); });
+    if (app->ended()) return 0;
+    return QApplication::exec();
+}

@@ -1,0 +1,32 @@
+// Paints a picture box of the game: its own picture and everything drawn on
+// it, in pixels. A repaint the game did not ask for is an expose, after
+// which a box without automatic redraw is blank.
+#pragma once
+
+#include <QWidget>
+
+#include "platform/controls.h"
+
+namespace talvenmoor {
+
+class PictureWidget : public QWidget {
+    Q_OBJECT
+public:
+    PictureWidget(PictureBox& box, QWidget* parent);
+    // Schedules a repaint when the game changed what the box shows.
+    void sync();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+signals:
+    void clicked();
+
+private:
+    PictureBox& box_;
+    unsigned shownRevision_ = 0;
+    bool repaintRequested_ = false;
+};
+
+}  // namespace talvenmoor

@@ -1,0 +1,41 @@
+// The windows, the board timer and the end of the program on Qt.
+#include "qt/qt_binding.h"
+
+#include <QApplication>
+
+#include "qt/form_widget.h"
+
+namespace talvenmoor {
+
+QtBinding::QtBinding(App& app) : app_(app) {
+    const auto dispatch = [this](const std::function<void()>& input) { this->dispatch(input); };
+    for (Form* form : app_.windows()) {
+        if (form == &app_.Form5) continue;  // the sprite store is never shown
+        forms_.push_back(std::make_unique<FormWidget>(*form, dispatch));
+    }
+    app_.onEnd = [] { QCoreApplication::exit(0); };
+    boardTimer_.setInterval(app_.Form1.Timer1.interval);
+    connect(&boardTimer_, &QTimer::timeout, this, [this] { dispatch([this] { app_.Form1.Timer1.tick(); }); });
+    boardTimer_.start();
+}
+
+QtBinding::~QtBinding() { app_.onEnd = nullptr; }
+
+void QtBinding::dispatch(const std::function<void()>& input) {
+    if (app_.ended()) return;
+    input();
+    if (!app_.ended()) syncAll();
+}
+
+void QtBinding::syncAll() {
+    for (auto& form : forms_) form->sync();
+}
+
+QWidget* QtBinding::widgetOf(const Form& form) const {
+    for (const auto& widget : forms_) {
+        if (&widget->form() == &form) return widget.get();
+    }
+    return nullptr;
+}
+
+}  // namespace talvenmoor

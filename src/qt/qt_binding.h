@@ -1,0 +1,38 @@
+// Binds the game's windows to real Qt widgets. The game's controls stay the
+// truth: user input is handed to them, and after every event the widgets
+// are brought up to date from them.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "app/app.h"
+
+class QWidget;
+
+namespace talvenmoor {
+
+class FormWidget;
+
+class QtBinding : public QObject {
+    Q_OBJECT
+public:
+    explicit QtBinding(App& app);
+    ~QtBinding() override;
+
+    // Runs a piece of game input, then shows its outcome.
+    void dispatch(const std::function<void()>& input);
+    // Brings every window up to date with the game.
+    void syncAll();
+    QWidget* widgetOf(const Form& form) const;
+
+private:
+    App& app_;
+    std::vector<std::unique_ptr<FormWidget>> forms_;
+    QTimer boardTimer_;
+};
+
+}  // namespace talvenmoor

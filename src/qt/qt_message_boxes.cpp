@@ -1,0 +1,53 @@
+// QMessageBox with the game's texts, icons and buttons.
+#include "qt/qt_message_boxes.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace talvenmoor {
+
+namespace {
+QMessageBox::Icon iconOf(Icon icon) {
+    switch (icon) {
+        case Icon::Stop: return QMessageBox::Critical;
+        case Icon::Question: return QMessageBox::Question;
+        case Icon::Exclamation: return QMessageBox::Warning;
+        case Icon::Information: return QMessageBox::Information;
+        case Icon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+}  // namespace
+
+Answer QtMessageBoxes::ask(const Message& message) {
+    if (beforeShowing) beforeShowing();
+    QMessageBox box;
+    box.setWindowTitle(QString::fromStdString(message.title));
+    box.setText(QString::fromStdString(message.text).replace(QChar('\r'), QChar('\n')));
+    box.setIcon(iconOf(message.icon));
+    QPushButton* first = nullptr;
+    QPushButton* second = nullptr;
+    switch (message.buttons) {
+        case Buttons::Ok: first = box.addButton("OK", QMessageBox::AcceptRole); break;
+        case Buttons::OkCancel:
+            first = box.addButton("OK", QMessageBox::AcceptRole);
+            second = box.addButton("Abbrechen", QMessageBox::RejectRole);
+            break;
+        case Buttons::YesNo:
+            first = box.addButton("Ja", QMessageBox::YesRole);
+            second = box.addButton("Nein", QMessageBox::NoRole);
+            break;
+    }
+    box.setDefaultButton(first);
+    if (second != nullptr) box.setEscapeButton(second);
+    box.exec();
+    const bool firstChosen = box.clickedButton() == first || (second == nullptr);
+    switch (message.buttons) {
+        case Buttons::Ok: return Answer::Ok;
+        case Buttons::OkCancel: return firstChosen ? Answer::Ok : Answer::Cancel;
+        case Buttons::YesNo: return firstChosen ? Answer::Yes : Answer::No;
+    }
+    return Answer::Ok;
+}
+
+}  // namespace talvenmoor

@@ -1,0 +1,53 @@
+// Which procedure answers which event of which window.
+#include "shell/events.h"
+
+#include "app/app.h"
+#include "shell/help_texts.h"
+#include "shell/menu.h"
+#include "shell/startup.h"
+
+namespace talvenmoor {
+
+namespace {
+void connectClosing(App& app) {
+    for (Form* form : {static_cast<Form*>(&app.Form1), static_cast<Form*>(&app.Form2),
+                       static_cast<Form*>(&app.Form3), static_cast<Form*>(&app.Form4),
+                       static_cast<Form*>(&app.Form7)}) {
+        form->onQueryUnload = [&app] { ShutDown(app); };
+    }
+}
+
+void connectMenu(App& app) {
+    MenuWindow& menu = app.Form2;
+    for (std::size_t k = 0; k < menu.Command6.size(); ++k) {
+        menu.Command6[k].onClick = [&app, k] { pageButtonClick(app, static_cast<int>(k)); };
+    }
+    for (std::size_t k = 0; k < menu.Option1.size(); ++k) {
+        menu.Option1[k].onClick = [&app, k] { bankOptionClick(app, static_cast<int>(k)); };
+    }
+    for (auto& option : menu.Option2) option.onClick = [&app] { sizeOptionClick(app); };
+    menu.HScroll1.onChange = [&app] { levelScrollChange(app); };
+    menu.Picture1.onClick = [&app] { previewClick(app); };
+    menu.Check1.onClick = [&app] { autoRedrawClick(app); };
+    menu.Check3.onClick = [&app] { recorderClick(app); };
+    menu.Command5.onClick = [&app] { nextRulesPage(app); };
+}
+
+void connectInfoWindow(App& app) {
+    InfoWindow& info = app.Form4;
+    fillInfoTexts(app);
+    info.Command1.onClick = [&app] { infoOkClick(app); };
+    // The OK button turns bold under the mouse and regular again only over
+    // the bare window.
+    info.Command1.onMouseMove = [&info] { info.Command1.font.bold = true; };
+    info.onMouseMove = [&info] { info.Command1.font.bold = false; };
+}
+}  // namespace
+
+void connectEvents(App& app) {
+    connectClosing(app);
+    connectMenu(app);
+    connectInfoWindow(app);
+}
+
+}  // namespace talvenmoor

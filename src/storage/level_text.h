@@ -1,0 +1,73 @@
+// The readable sources of the shipped data file: one text file per level
+// record, one for the settings header, and the packing of such a folder into
+// the game data file and back. data/levels/README.md describes the format.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+
+#include "platform/text.h"
+#include "storage/data_file.h"
+
+namespace talvenmoor {
+
+// Why a source or a data file was refused.
+struct Problem {
+    Problem(std::string what, std::string where = {}, int atLine = 0)
+        : message(std::move(what)), file(std::move(where)), line(atLine) {}
+
+    std::string message;
+    std::string file;  // the source file it concerns, if any
+    int line = 0;      // 1-based line in that file; 0 when no single line is to blame
+    // "file:line: message", leaving out what is not known.
+    std::string text() const;
+};
+
+template <class T>
+using Checked = std::variant<T, Problem>;
+
+// The character of each level code 0..19 in a board row.
+inline constexpr std::string_view kLevelLegend = "._xbBkK1234=^>v<~cs#";
+
+inline constexpr const char* kHeaderFileName = "header.txt";
+
+// "classic-01.txt" .. "classic-50.txt" for the classic bank, "own-01.txt"
+// .. "own-50.txt" for the own bank.
+std::string levelFileName(std::int32_t bankOffset, int level);
+
+struct LevelSource {
+    LevelRecord record;
+    std::string solution;  // one of U D L R per key press; empty when none is given
+};
+
+Checked<LevelSource> parseLevelText(std::string_view text);
+// The source text of a record; refused when a cell holds no level code.
+Checked<std::string> levelText(const LevelRecord& record);
+
+// The header bytes before the two banks: the ten settings bytes and any more.
+Checked<Bytes> parseHeaderText(std::string_view text);
+std::string headerText(const Bytes& header);
+
+// Source texts by file name.
+using SourceFiles = std::map<std::string, std::string>;
+
+// The whole data file; a missing level file is an empty slot.
+Checked<Bytes> packSources(const SourceFiles& files);
+// The header and one text per level slot that is not empty.
+Checked<SourceFiles> unpackSources(const Bytes& dataFile);
+
+// Every "*.txt" file of a folder.
+Checked<SourceFiles> readSourceFolder(const std::filesystem::path& folder);
+// Creates the folder when needed; refuses one that already holds sources,
+// so that no level of an earlier unpacking is left behind or overwritten.
+std::optional<Problem> writeSourceFolder(const SourceFiles& files, const std::filesystem::path& folder);
+
+Checked<Bytes> readFileBytes(const std::filesystem::path& path);
+std::optional<Problem> writeFileBytes(const std::filesystem::path& path, const Bytes& bytes);
+
+}  // namespace talvenmoor

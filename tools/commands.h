@@ -1,0 +1,25 @@
+// The commands of talvenmoor-tool. Each takes the arguments that follow its
+// name, tells the user on standard error what went wrong, and returns the
+// exit status of the program.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "storage/level_text.h"
+
+namespace talvenmoor::tool {
+
+using Arguments = std::vector<std::string>;
+
+// pack DIR OUT.DAT: the data file from a folder of level sources.
+int pack(const Arguments& arguments);
+// unpack FILE.DAT DIR: the level sources of a data file, into a new folder.
+int unpack(const Arguments& arguments);
+// sounds DIR: the three effects as WAV files.
+int sounds(const Arguments& arguments);
+
+// Prints the problem and returns the exit status of a failed command.
+int failed(const Problem& problem);
+
+}  // namespace talvenmoor::tool

@@ -1,0 +1,59 @@
+// talvenmoor-tool, the command line companion of the game: finds the command
+// named by the first argument and runs it.
+#include <array>
+#include <iostream>
+#include <string_view>
+
+#include "commands.h"
+
+namespace talvenmoor::tool {
+
+namespace {
+
+struct Command {
+    std::string_view name;
+    std::string_view arguments;
+    std::size_t argumentCount = 0;
+    int (*run)(const Arguments&) = nullptr;
+    std::string_view purpose;
+};
+
+constexpr std::array kCommands = {
+    Command{"pack", "DIR OUT.DAT", 2, pack, "build the game data file from the level sources in DIR"},
+    Command{"unpack", "FILE.DAT DIR", 2, unpack, "write the level sources of a data file into a new folder DIR"},
+    Command{"sounds", "DIR", 1, sounds, "write the sound effects ka-1.WAV, ka-2.WAV and ka-3.WAV into DIR"},
+};
+
+constexpr int kUsageStatus = 2;
+
+int usage() {
+    std::cerr << "usage:\n";
+    for (const Command& command : kCommands) {
+        std::cerr << "  talvenmoor-tool " << command.name << ' ' << command.arguments << "\n      "
+                  << command.purpose << '\n';
+    }
+    return kUsageStatus;
+}
+
+}  // namespace
+
+int failed(const Problem& problem) {
+    std::cerr << "talvenmoor-tool: " << problem.text() << '\n';
+    return 1;
+}
+
+}  // namespace talvenmoor::tool
+
+int main(int argc, char** argv) {
+    using namespace talvenmoor::tool;
+    if (argc < 2) return usage();
+    const std::string_view name = argv[1];
+    for (const Command& command : kCommands) {
+        if (command.name != name) continue;
+        const Arguments arguments(argv + 2, argv + argc);
+        if (arguments.size() != command.argumentCount) return usage();
+        return command.run(arguments);
+    }
+    std::cerr << "talvenmoor-tool: unknown command '" << name << "'\n";
+    return usage();
+}
