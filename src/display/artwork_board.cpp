@@ -33,9 +33,15 @@ struct Sprite {
     }
     void floor() const { drawTile(canvas, 0, 0, size, kFloorTile); }
     void crack(std::initializer_list<Point> uv) const { canvas.paint(polyline(points(uv), lineWidth(0.05)), kCrackColour); }
-    // Pieces of floor tile that keep the bevel of the tile they broke from.
-    void fragment(std::initializer_list<Point> uv) const {
-        canvas.paint(polygon(points(uv)), [this](Point p) { return tileColourAt(p, 0, 0, size, kFloorTile); });
+    // A piece of floor tile that keeps the bevel of the tile it broke from: its
+    // broken edge runs from the tile's border into the hole and back, and the
+    // corners close it along the border. The broken edge shows the tile's thickness.
+    void fragment(std::initializer_list<Point> brokenEdge, std::initializer_list<Point> borderCorners) const {
+        std::vector<Point> shape = points(brokenEdge);
+        const std::vector<Point> corners = points(borderCorners);
+        shape.insert(shape.end(), corners.begin(), corners.end());
+        canvas.paint(polygon(shape), [this](Point p) { return tileColourAt(p, 0, 0, size, kFloorTile); });
+        canvas.paint(polyline(points(brokenEdge), lineWidth(0.05)), rgb(72, 72, 80));
     }
 };
 
@@ -48,8 +54,7 @@ void drawArrow(const Sprite& sprite, int quarterTurns) {
         p = sprite.at(p.x, p.y);
     }
     sprite.canvas.paint(polygon(corners), rgb(30, 110, 235));
-    corners.push_back(corners.front());
-    sprite.canvas.paint(polyline(corners, sprite.lineWidth(0.045)), rgb(10, 30, 110));
+    sprite.canvas.paint(outline(corners, sprite.lineWidth(0.045)), rgb(10, 30, 110));
 }
 
 void drawSparkle(const Sprite& sprite, double u, double v, double reach) {
@@ -88,9 +93,7 @@ void drawBridge(const Sprite& sprite) {
         sprite.canvas.paint(polyline({sprite.at(a.x + nx * 0.2, a.y + ny * 0.2), sprite.at(b.x + nx * 0.2, b.y + ny * 0.2)},
                                      sprite.lineWidth(0.03)),
                             rgb(150, 95, 40));
-        std::vector<Point> outline = corners;
-        outline.push_back(corners.front());
-        sprite.canvas.paint(polyline(outline, sprite.lineWidth(0.045)), rgb(80, 46, 16));
+        sprite.canvas.paint(outline(corners, sprite.lineWidth(0.045)), rgb(80, 46, 16));
     };
     plank({0.9, 0.1}, {0.1, 0.9});
     plank({0.1, 0.1}, {0.9, 0.9});
@@ -101,17 +104,16 @@ void drawTileStack(const Sprite& sprite) {
     const TileColours white{rgb(228, 228, 232), rgb(255, 255, 255), rgb(160, 160, 170)};
     const int side = static_cast<int>(std::lround(sprite.size * 0.56));
     const int step = std::max(2, static_cast<int>(std::lround(sprite.size * 0.1)));
+    // Three tiles, each one step up and left of the one below; a tile's top left
+    // corner lies on the diagonal.
     for (int k = 2; k >= 0; --k) {
-        const int x = static_cast<int>(std::lround(sprite.size * 0.14)) + k * step;
-        const int y = x;
-        // The tile's thickness shows as a dark edge along its bottom and right.
-        sprite.canvas.paint(rectangle({double(x - 1), double(y - 1)}, {double(x + side + step - 1), double(y + side + step - 1)}),
-                            rgb(50, 50, 56));
-        sprite.canvas.paint(rectangle({double(x + side - 1), double(y + 1)}, {double(x + side + step - 2), double(y + side + step - 2)}),
-                            rgb(120, 120, 128));
-        sprite.canvas.paint(rectangle({double(x + 1), double(y + side - 1)}, {double(x + side + step - 2), double(y + side + step - 2)}),
-                            rgb(120, 120, 128));
-        drawTile(sprite.canvas, x, y, side, white);
+        const int corner = static_cast<int>(std::lround(sprite.size * 0.14)) + k * step;
+        // Outlined, with the tile's thickness showing below and to the right of its face.
+        const double near = corner;
+        const double far = corner + side + step;
+        sprite.canvas.paint(rectangle({near - 1, near - 1}, {far - 1, far - 1}), rgb(50, 50, 56));
+        sprite.canvas.paint(rectangle({near + 1, near + 1}, {far - 2, far - 2}), rgb(120, 120, 128));
+        drawTile(sprite.canvas, corner, corner, side, white);
     }
 }
 }  // namespace
@@ -171,10 +173,10 @@ void drawBoardSprite(Canvas& canvas, int subject) {
         return;
     case kCrack4:
         drawVoid(canvas);
-        sprite.fragment({{0, 0}, {0.5, 0}, {0.36, 0.16}, {0.16, 0.3}, {0, 0.46}});
-        sprite.fragment({{1, 0.22}, {1, 0.72}, {0.8, 0.6}, {0.84, 0.4}});
-        sprite.fragment({{0, 0.74}, {0.26, 0.66}, {0.44, 1}, {0, 1}});
-        sprite.fragment({{0.62, 1}, {0.74, 0.86}, {0.92, 0.92}, {0.9, 1}});
+        sprite.fragment({{0.5, 0}, {0.36, 0.16}, {0.16, 0.3}, {0, 0.46}}, {{0, 0}});
+        sprite.fragment({{1, 0.72}, {0.8, 0.6}, {0.84, 0.4}, {1, 0.22}}, {});
+        sprite.fragment({{0.44, 1}, {0.26, 0.66}, {0, 0.74}}, {{0, 1}});
+        sprite.fragment({{0.9, 1}, {0.92, 0.9}, {0.74, 0.86}, {0.62, 1}}, {});
         return;
     case kBridge:
         drawBridge(sprite);

@@ -16,12 +16,12 @@ constexpr std::array<PixelMap, 12> kMinis{{
     {"rggggr", "grggrg", "ggrrgg", "ggrrgg", "grggrg", "rggggr"},  // target field
     {"DDDDDD", "DbbbdD", "DbbdbD", "DbdbbD", "DdbbbD", "DDDDDD"},  // box
     {"gyyyyg", "yYYyyy", "yYyyya", "yyyyya", "yyyyaa", "gaaaag"},  // Ka
-    {"ggKggg", "gggKgg", "ggKggg", "ggKKgg", "gggggK", "gggggg"},  // crumbling floor
+    {"gKgggg", "ggKggg", "ggKKgg", "ggggKg", "gggKgg", "ggggKg"},  // crumbling floor
     {"ggBBgg", "gBBBBg", "BBBBBB", "ggBBgg", "ggBBgg", "ggBBgg"},  // one-way floor
-    {"gcgggg", "cWcggg", "gcggcg", "ggggWg", "gcggcg", "cWcggg"},  // ice
+    {"gcgggg", "cWcggg", "gcgggg", "ggggcg", "gggcWc", "ggggcg"},  // ice
     {"oooooo", "oooooo", "oooooo", "oooooo", "oooooo", "oooooo"},  // barrier
     {"GGGGGG", "GhGGGG", "GGGGhG", "GGGGGG", "GhGGGG", "GGGGGG"},  // cheese
-    {"WWWWgg", "WWWWkg", "WWWWWk", "WkWWWW", "gkWWWW", "ggkkkk"},  // tile stack
+    {"gWWWWg", "gkkkkg", "WWWWgg", "kkkkgg", "gWWWWg", "gkkkkg"},  // tile stack
     {"OKKKKO", "KOKKOK", "KKOOKK", "KKOOKK", "KOKKOK", "OKKKKO"},  // plank bridge
 }};
 

@@ -97,6 +97,11 @@ Shape polyline(std::vector<Point> points, double width) {
     return boundedBy(points, half, contains);
 }
 
+Shape outline(std::vector<Point> corners, double width) {
+    corners.push_back(corners.front());
+    return polyline(std::move(corners), width);
+}
+
 Shape without(Shape a, Shape b) {
     Shape result = a;
     result.contains = [a, b](Point p) { return a.contains(p) && !b.contains(p); };

@@ -52,6 +52,8 @@ Shape ellipse(Point centre, double radiusX, double radiusY);
 Shape polygon(std::vector<Point> corners);
 // A line of the given width through the points, with round joints.
 Shape polyline(std::vector<Point> points, double width);
+// The edge of a polygon, as a line of the given width around it.
+Shape outline(std::vector<Point> corners, double width);
 // The part of a that lies outside b.
 Shape without(Shape a, Shape b);
 

@@ -59,6 +59,10 @@ FormWidget::FormWidget(Form& form, Dispatch dispatch) : form_(form), dispatch_(s
         QWidget* parent = control->parent != nullptr ? widgets_.at(control->parent) : this;
         widgets_[control] = build(*control, parent);
     }
+    // A frame inside a frame is a panel laid over its parent's controls.
+    for (Control* control : form.controls()) {
+        if (dynamic_cast<Frame*>(control) != nullptr && control->parent != nullptr) widgets_.at(control)->raise();
+    }
     sync();
 }
 
@@ -114,6 +118,7 @@ QWidget* FormWidget::build(Control& control, QWidget* parent) {
     } else if (dynamic_cast<Frame*>(&control) != nullptr) {
         auto* frame = new QFrame(parent);
         frame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        frame->setAutoFillBackground(true);
         widget = frame;
     }
     widget->setObjectName(QString::fromStdString(control.name));
@@ -184,7 +189,7 @@ QSize FormWidget::clientSize() const {
             height = std::max(height, pixels(control->place.top + control->place.height) + 6);
         }
     }
-    return {pixels(form_.place.width) - kBorderPixels, height};
+    return {std::max(1, pixels(form_.place.width) - kBorderPixels), std::max(1, height)};
 }
 
 void FormWidget::sync() {

@@ -15,7 +15,7 @@ QtBinding::QtBinding(App& app) : app_(app) {
     }
     app_.onEnd = [] { QCoreApplication::exit(0); };
     boardTimer_.setInterval(app_.Form1.Timer1.interval);
-    connect(&boardTimer_, &QTimer::timeout, this, [this] { dispatch([this] { app_.Form1.Timer1.tick(); }); });
+    connect(&boardTimer_, &QTimer::timeout, this, [this] { this->dispatch([this] { app_.Form1.Timer1.tick(); }); });
     boardTimer_.start();
 }
 

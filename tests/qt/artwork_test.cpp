@@ -61,12 +61,21 @@ TEST(Artwork, EveryPictureHasItsSizeAndUnknownIdsHaveNone) {
     }
 }
 
+TEST(Artwork, PixmapsAreMadeOnceFromTheImages) {
+    const QPixmap& pixmap = pixmapFor(kInfoPictureId);
+    EXPECT_EQ(&pixmap, &pixmapFor(kInfoPictureId));
+    EXPECT_EQ(pixmap.toImage().convertToFormat(QImage::Format_ARGB32), imageFor(kInfoPictureId));
+    EXPECT_TRUE(pixmapFor(kStoreSize).isNull());
+}
+
 TEST(Artwork, NoTwoPicturesOfASetAreAlike) {
     for (const PictureSet& set : kSets) {
         std::vector<QImage> images;
         for (int id = set.firstId; id < set.firstId + set.count; ++id) images.push_back(imageFor(id));
         for (std::size_t a = 0; a < images.size(); ++a) {
-            for (std::size_t b = a + 1; b < images.size(); ++b) EXPECT_NE(images[a], images[b]) << set.firstId + int(a) << " and " << set.firstId + int(b);
+            for (std::size_t b = a + 1; b < images.size(); ++b) {
+                EXPECT_NE(images[a], images[b]) << set.firstId + int(a) << " and " << set.firstId + int(b);
+            }
         }
     }
 }

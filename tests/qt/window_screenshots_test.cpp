@@ -1,0 +1,122 @@
+// The real windows, offscreen: every caption fits its control, every
+// control a player can reach has a name for screen readers, and PNGs of the
+// windows are written for looking at.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <filesystem>
+#include <fstream>
+
+#include "qt/qt_binding.h"
+#include "shell/startup.h"
+#include "storage/data_file.h"
+#include "support/game_fixture.h"
+
+namespace talvenmoor::testing {
+namespace {
+
+Bytes shippedDataFile() {
+    const std::filesystem::path shipped = std::filesystem::path(CONTENT_DIR) / kDataFileName;
+    if (!std::filesystem::exists(shipped)) return blankDataFile();
+    std::ifstream in(shipped, std::ios::binary);
+    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void saveShot(QWidget& window, const std::string& name) {
+    QDir().mkpath(SCREENSHOT_DIR);
+    ASSERT_TRUE(window.grab().save(QString::fromStdString(std::string(SCREENSHOT_DIR) + "/" + name + ".png")));
+}
+
+// Text that does not fit the control it stands on.
+std::vector<std::string> clippedTexts(QWidget& window) {
+    std::vector<std::string> clipped;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&window)) continue;
+        const QFontMetrics metrics(widget->font());
+        int needed = 0;
+        QString text;
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            text = button->text();
+            needed = metrics.horizontalAdvance(text) + 6;
+        } else if (qobject_cast<QCheckBox*>(widget) != nullptr || qobject_cast<QRadioButton*>(widget) != nullptr) {
+            text = static_cast<QAbstractButton*>(widget)->text();
+            needed = widget->sizeHint().width();
+        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (label->wordWrap() || label->text().isEmpty()) continue;
+            text = label->text();
+            for (const QString& line : text.split('\n')) {
+                // Trailing blanks (a comment filled to its length) show nothing.
+                needed = std::max(needed, metrics.horizontalAdvance(line.trimmed()) + 2 * label->frameWidth());
+            }
+            if (metrics.lineSpacing() * static_cast<int>(text.count('\n') + 1) > label->height() + 2) {
+                clipped.push_back(text.toStdString() + " (height)");
+            }
+        }
+        if (needed > widget->width()) {
+            clipped.push_back(widget->objectName().toStdString() + " \"" + text.toStdString() + "\" needs " +
+                              std::to_string(needed) + " px of " + std::to_string(widget->width()));
+        }
+    }
+    return clipped;
+}
+
+std::vector<std::string> unnamedControls(QWidget& window) {
+    std::vector<std::string> unnamed;
+    for (QWidget* widget : window.findChildren<QWidget*>()) {
+        if (widget->focusPolicy() == Qt::NoFocus && qobject_cast<QLabel*>(widget) == nullptr) continue;
+        if (qobject_cast<QLabel*>(widget) != nullptr) continue;
+        if (widget->isVisibleTo(&window) && widget->accessibleName().isEmpty()) {
+            unnamed.push_back(widget->objectName().toStdString());
+        }
+    }
+    return unnamed;
+}
+
+class Windows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        f.install(shippedDataFile());
+        binding = std::make_unique<QtBinding>(*f.app);
+        binding->dispatch([this] { Main(*f.app); });
+        ASSERT_FALSE(f.app->ended());
+    }
+
+    void expectReadable(const Form& form, const std::string& shot) {
+        QWidget& window = *binding->widgetOf(form);
+        ASSERT_TRUE(window.isVisible()) << shot;
+        EXPECT_EQ(clippedTexts(window), std::vector<std::string>{}) << shot;
+        EXPECT_EQ(unnamedControls(window), std::vector<std::string>{}) << shot;
+        saveShot(window, shot);
+    }
+
+    void click(CommandButton& button) {
+        binding->dispatch([&button] { button.click(); });
+    }
+
+    GameFixture f;
+    std::unique_ptr<QtBinding> binding;
+};
+
+TEST_F(Windows, InfoWindowAndMenuPages) {
+    expectReadable(f.app->Form4, "info");
+    EXPECT_EQ(binding->widgetOf(f.app->Form4)->windowTitle(), "Talvenmoor - Info");
+    click(f.app->Form4.Command1);
+    EXPECT_FALSE(binding->widgetOf(f.app->Form4)->isVisible());
+    expectReadable(f.app->Form2, "menu-levels");
+    click(f.app->Form2.Command6[0]);
+    expectReadable(f.app->Form2, "menu-settings");
+    click(f.app->Form2.Command6[3]);
+    expectReadable(f.app->Form2, "menu-rules");
+    click(f.app->Form2.Command5);
+    expectReadable(f.app->Form2, "menu-rules-keys");
+    click(f.app->Form2.Command6[1]);
+    expectReadable(f.app->Form2, "menu-saved-games");
+}
+
+}  // namespace
+}  // namespace talvenmoor::testing
