@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "app/picture_ids.h"
 #include "qt/sprite_pixmaps.h"

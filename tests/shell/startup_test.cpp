@@ -291,7 +291,7 @@ TEST(StartUp, BirthdayNoteOnTheFixedDay) {
     EXPECT_EQ(f.messages.shown[0].title, "Wichtige Info");
 }
 
-TEST(Menu, EndAsksFirstAndNoChangesNothing) {
+TEST(EndButton, AsksFirstAndNoChangesNothing) {
     GameFixture f;
     f.install();
     f.start();
