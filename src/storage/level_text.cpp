@@ -262,8 +262,8 @@ std::optional<Problem> readBoard(std::string_view value, const std::vector<Line>
     for (int row = 0; row < kBoardSide; ++row) {
         ++index;
         if (index >= lines.size() || lines[index].text.find(':') != std::string_view::npos) {
-            return at(boardLine + row + 1, "the board has " + std::to_string(row) + " rows; it needs " +
-                                               std::to_string(kBoardSide));
+            return at(boardLine + row + 1, "the board ends after " + std::to_string(row) + " of its " +
+                                               std::to_string(kBoardSide) + " rows");
         }
         const Line& line = lines[index];
         for (std::size_t column = 0; column < line.text.size(); ++column) {

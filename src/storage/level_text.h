@@ -18,7 +18,7 @@ namespace talvenmoor {
 
 // Why a source or a data file was refused.
 struct Problem {
-    Problem(std::string what, std::string where = {}, int atLine = 0)
+    explicit Problem(std::string what, std::string where = {}, int atLine = 0)
         : message(std::move(what)), file(std::move(where)), line(atLine) {}
 
     std::string message;

@@ -118,5 +118,26 @@ TEST_F(Windows, InfoWindowAndMenuPages) {
     expectReadable(f.app->Form2, "menu-saved-games");
 }
 
+TEST_F(Windows, BoardInEverySizeFromThePlayButton) {
+    click(f.app->Form4.Command1);
+    binding->dispatch([this] {
+        f.app->Form2.Option1[1].click();  // own level 1 uses every sprite
+        f.app->Form2.HScroll1.setValue(1);
+    });
+    const char* names[] = {"board-large", "board-medium", "board-small"};
+    for (std::size_t size = 0; size < 3; ++size) {
+        binding->dispatch([this, size] {
+            f.app->Form2.Command6[2].click();
+            f.app->Form2.Option2[size].click();
+            f.app->Form2.Command1[0].click();
+        });
+        EXPECT_EQ(f.app->Form1.Picture1.drawing().size(), 400u);
+        expectReadable(f.app->Form1, names[size]);
+        EXPECT_EQ(binding->widgetOf(f.app->Form1)->width(), 20 * pixels(f.app->Form1.Image1[0].place.height));
+        binding->dispatch([this] { f.app->Form1.keyDown(27); });
+        binding->dispatch([this] { f.app->Form7.Command2.click(); });
+    }
+}
+
 }  // namespace
 }  // namespace talvenmoor::testing
