@@ -19,6 +19,9 @@ int unpack(const Arguments& arguments);
 // sounds DIR: the three effects as WAV files.
 int sounds(const Arguments& arguments);
 
+// replay FILE.KAV: the final board of a video, replayed by the game's rules.
+int replay(const Arguments& arguments);
+
 // Prints the problem and returns the exit status of a failed command.
 int failed(const Problem& problem);
 

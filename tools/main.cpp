@@ -22,6 +22,7 @@ constexpr std::array kCommands = {
     Command{"pack", "DIR OUT.DAT", 2, pack, "build the game data file from the level sources in DIR"},
     Command{"unpack", "FILE.DAT DIR", 2, unpack, "write the level sources of a data file into a new folder DIR"},
     Command{"sounds", "DIR", 1, sounds, "write the sound effects ka-1.WAV, ka-2.WAV and ka-3.WAV into DIR"},
+    Command{"replay", "FILE.KAV", 1, replay, "replay a video and print its final board, the tiles and whether it is solved"},
 };
 
 constexpr int kUsageStatus = 2;

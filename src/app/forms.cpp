@@ -34,10 +34,10 @@ BoardWindow::BoardWindow() : Form("Form1") {
     add(at(Frame2, 0, 0, 675, 1155)).visible = false;
     const char* captions[] = {"Disk", "füllen", "redraw"};
     for (std::size_t k = 0; k < Command2.size(); ++k) {
-        add(at(Command2[k], 60, 120 + static_cast<int>(k) * 300, 555, 255), &Frame2).caption = captions[k];
+        add(at(Command2[k], 30, 120 + static_cast<int>(k) * 300, 615, 255), &Frame2).caption = captions[k];
         Command2[k].font = regular();
     }
-    add(at(Label1[0], 60, 1020, 555, 120), &Frame2);
+    add(at(Label1[0], 30, 1020, 615, 120), &Frame2);
     add(at(Label1[1], 0, 0, 555, 255)).visible = false;
 }
 

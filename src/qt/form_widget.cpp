@@ -22,8 +22,8 @@ namespace talvenmoor {
 namespace {
 // Room taken by a window's border and title bar, which the game's window
 // sizes include.
-constexpr int kBorderPixels = 7;
-constexpr int kTitlePixels = 26;
+constexpr int kBorderPixels = 6;
+constexpr int kTitlePixels = 25;
 
 QString qText(const std::string& text) { return QString::fromStdString(text).replace(QChar('\r'), QChar('\n')); }
 
@@ -185,9 +185,8 @@ QSize FormWidget::clientSize() const {
     int height = pixels(form_.place.height) - kTitlePixels;
     // Grow downwards when the controls need more room than the border leaves.
     for (Control* control : form_.controls()) {
-        if (control->parent == nullptr && control->visible) {
-            height = std::max(height, pixels(control->place.top + control->place.height) + 6);
-        }
+        const int bottom = pixels(control->place.top + control->place.height);
+        if (control->parent == nullptr && control->visible && bottom > height) height = bottom + 6;
     }
     return {std::max(1, pixels(form_.place.width) - kBorderPixels), std::max(1, height)};
 }

@@ -4,6 +4,7 @@
 #include "app/app.h"
 #include "shell/help_texts.h"
 #include "shell/menu.h"
+#include "shell/play_events.h"
 #include "shell/startup.h"
 
 namespace talvenmoor {
@@ -48,6 +49,7 @@ void connectEvents(App& app) {
     connectClosing(app);
     connectMenu(app);
     connectInfoWindow(app);
+    connectPlayEvents(app);
 }
 
 }  // namespace talvenmoor

@@ -36,7 +36,8 @@ void saveShot(QWidget& window, const std::string& name) {
 std::vector<std::string> clippedTexts(QWidget& window) {
     std::vector<std::string> clipped;
     for (QWidget* widget : window.findChildren<QWidget*>()) {
-        if (!widget->isVisibleTo(&window)) continue;
+        // Controls parked beyond the window's edge are out of sight on purpose.
+        if (!widget->isVisibleTo(&window) || !window.rect().contains(widget->mapTo(&window, QPoint(0, 0)))) continue;
         const QFontMetrics metrics(widget->font());
         int needed = 0;
         QString text;
@@ -132,6 +133,16 @@ TEST_F(Windows, BoardInEverySizeFromThePlayButton) {
             f.app->Form2.Command1[0].click();
         });
         EXPECT_EQ(f.app->Form1.Picture1.drawing().size(), 400u);
+        for (int key : {37, 38, 38}) {
+            binding->dispatch([this, key] {
+                f.app->Form1.keyDown(key);
+                f.app->Form1.keyUp(key);
+            });
+        }
+        f.clock.advance(2);
+        binding->dispatch([this] { f.app->Form1.Timer1.tick(); });
+        EXPECT_EQ(f.app->Form1.caption.substr(0, 8), "00:00:02");
+        EXPECT_EQ(f.app->Form1.caption.substr(f.app->Form1.caption.size() - 9), "Level: 01");
         expectReadable(f.app->Form1, names[size]);
         EXPECT_EQ(binding->widgetOf(f.app->Form1)->width(), 20 * pixels(f.app->Form1.Image1[0].place.height));
         binding->dispatch([this] { f.app->Form1.keyDown(27); });

@@ -1,0 +1,79 @@
+// RecordLevelTime: the four messages, the three best-time bytes, and the
+// save dialog in its solved form.
+#include "core/completion.h"
+
+#include <algorithm>
+
+#include "app/app.h"
+#include "core/play_codes.h"
+#include "core/play_control.h"
+#include "storage/data_file.h"
+#include "storage/level_loading.h"
+
+namespace talvenmoor {
+
+namespace {
+int field(const std::string& text, std::size_t from) {
+    return from < text.size() ? static_cast<int>(numberValue(text.substr(from, 2))) : 0;
+}
+
+std::string verdict(long best, long solved) {
+    if (best == 0) return "Gratulation!";
+    if (solved < best) return "Großartig! Das war besser als letztes Mal!";
+    if (solved > best) return "Gut gemacht. Aber Sie waren schonmal schneller!";
+    return "Sehr gut. Exakt die gleiche Zeit wie zuvor!";
+}
+
+void storeBestTime(App& app, const std::string& solvedText) {
+    MenuWindow& menu = app.Form2;
+    menu.Label3.caption = levelNumberText(menu.HScroll1.value());
+    const int level = static_cast<int>(numberValue(menu.Label3.caption));
+    const auto start = recordStart(level, app.headerLength, app.bankOffset);
+    if (app.readOnlyMedia) return;
+    const Bytes time = {static_cast<std::uint8_t>(field(solvedText, 0)),
+                        static_cast<std::uint8_t>(field(solvedText, 3)),
+                        static_cast<std::uint8_t>(field(solvedText, 6))};
+    // Only a data file that is there is written to: never recreated as a stub.
+    if (app.folder.exists(kDataFileName)) app.folder.write(kDataFileName, start + record_byte::kBestHours, time);
+}
+
+void prepareSolvedDialog(App& app) {
+    SaveDialogWindow& dialog = app.Form7;
+    app.appMode = kModeStopped;
+    dialog.Text1.visible = false;
+    app.Form1.enabled = false;
+    const bool recording = app.playState == kRecording;
+    dialog.Text2.visible = dialog.Label1.visible = recording;
+    dialog.Check1.visible = false;
+    dialog.Check1.setValue(0);
+    for (auto& slot : dialog.Command1) slot.enabled = false;
+}
+}  // namespace
+
+bool levelSolved(const Grid& grid) {
+    return std::none_of(grid.begin(), grid.end(), [](std::int16_t code) {
+        return code == play_code::kTarget || code == play_code::kKaOnTarget;
+    });
+}
+
+long secondsOfHms(const std::string& text) {
+    return 3600L * field(text, 0) + 60L * field(text, 3) + field(text, 6);
+}
+
+bool continuedGame(const App& app) { return !app.carriedTime.empty(); }
+
+void RecordLevelTime(App& app) {
+    const std::string solvedText = app.Form1.caption.substr(0, 8);
+    if (continuedGame(app)) {
+        app.messages.show("Gratulation!");
+    } else {
+        const long best = secondsOfHms(app.Form2.Label7.caption);
+        const long solved = secondsOfHms(solvedText);
+        app.messages.show(verdict(best, solved));
+        if (best == 0 || solved <= best) storeBestTime(app, solvedText);
+    }
+    prepareSolvedDialog(app);
+    OpenSaveDialog(app);
+}
+
+}  // namespace talvenmoor

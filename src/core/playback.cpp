@@ -1,0 +1,120 @@
+// Video playback and the continuing of an open video.
+#include "core/playback.h"
+
+#include "app/app.h"
+#include "core/cheese.h"
+#include "core/keys.h"
+#include "core/movement.h"
+#include "core/recorder.h"
+#include "display/board_painting.h"
+#include "display/sprite_size.h"
+#include "storage/level_loading.h"
+#include "storage/video_files.h"
+#include "storage/video_reading.h"
+
+namespace talvenmoor {
+
+namespace {
+void endPlayback(App& app) {
+    app.playState = kNoRecording;
+    app.openVideo.reset();
+    app.Form2.show();
+    app.Form1.hide();
+    app.Form1.Timer1.enabled = false;
+    LoadLevelPreview(app);
+}
+
+// The continued game's recording goes on from the old one: the buffer
+// starts with the video's header and steps.
+void continueOpenVideo(App& app, const Video& video, const Bytes& file) {
+    const VideoTrailer& trailer = *video.trailer;
+    app.playState = app.Form2.Check3.value() != 0 ? kRecording : kNoRecording;
+    app.openVideo.reset();
+    if (!app.readOnlyMedia) {
+        app.folder.remove(kRecordingBuffer);
+        const Bytes headerAndSteps(file.begin(), file.end() - kVideoTrailerLength);
+        if (app.folder.write(kRecordingBuffer, 1, headerAndSteps)) app.openVideo = kRecordingBuffer;
+    }
+    app.carriedTiles = static_cast<std::int16_t>(trailer.tiles);
+    app.cheeseInterval = static_cast<std::int16_t>(trailer.cheeseUnit);
+    app.cheeseCountdown = static_cast<std::int16_t>(trailer.countdown + 1);
+    app.carriedTime = carriedTimeText(trailer.hours, trailer.minutes, trailer.seconds);
+    const int ka = kaCell(app.PlayGrid);
+    if (ka >= 0) app.playerCell = static_cast<std::int16_t>(ka);
+}
+}  // namespace
+
+void StartFromVideo(App& app) {
+    const std::string name = app.Form2.File1.selectedFile();
+    const auto file = name.empty() ? std::nullopt : app.folder.read(name);
+    const auto parsed = file ? parseVideo(*file) : std::variant<Video, std::string>("the file cannot be read");
+    if (std::holds_alternative<std::string>(parsed)) {
+        app.messages.show("Das Video " + name + " ist beschädigt!", Buttons::Ok, Icon::Exclamation);
+        return;
+    }
+    const Video& video = std::get<Video>(parsed);
+    const auto length = static_cast<std::int32_t>(file->size());
+    // A game that was stopped leaves appMode 1, which would freeze the board.
+    app.appMode = kModeMenu;
+    app.carriedTime.clear();
+    app.playState = kPlayback;
+    app.openVideo = name;
+    app.videoLength = length;
+    const std::int32_t gridOffset = video.trailer ? length - kVideoTrailerLength : 0;
+    app.videoPos = gridOffset + kVideoHeaderLength + 1;
+    app.startTime = kLevelToConvert;
+    app.LevelGrid = video.levelGrid;
+    if (video.trailer) {
+        app.startTime = kClockNotStarted;
+        app.PlayGrid = video.trailer->board;
+        app.playerCell = static_cast<std::int16_t>(kaCell(app.PlayGrid));
+    }
+    PaintLevel(app);
+    ApplySpriteSize(app);
+    if (video.trailer) {
+        continueOpenVideo(app, video, *file);
+    } else {
+        app.carriedTiles = static_cast<std::int16_t>(video.tiles);
+    }
+    app.Form2.hide();
+    app.Form1.show();
+    app.Form1.Timer1.enabled = true;
+    app.Form1.enabled = true;
+    if (app.playState != kPlayback) app.startTime = app.clock.now();
+    PaintPlayGrid(app);
+}
+
+void replayStepByte(App& app, int byte) {
+    app.lastKey = static_cast<std::int16_t>(byte);
+    app.keyHeld = false;
+    if (byte == kCheeseStepByte) SpreadCheese(app);
+    if (key_code::isArrow(byte)) MovePlayer(app);
+}
+
+void playbackKey(App& app, int key) {
+    if (key == key_code::kEscape) {
+        endPlayback(app);
+        return;
+    }
+    const std::string video = app.openVideo.value_or("");
+    const auto replayAt = [&](std::int32_t position) {
+        if (const auto byte = app.folder.byteAt(video, position)) replayStepByte(app, *byte);
+    };
+    if (key == key_code::kSpace) {
+        for (; app.videoPos < app.videoLength; ++app.videoPos) replayAt(app.videoPos);
+    }
+    replayAt(app.videoPos);
+    if (app.videoPos <= app.videoLength) {
+        ++app.videoPos;
+        return;
+    }
+    app.messages.show("Ende des Videoaufzeichnung!");
+    endPlayback(app);
+}
+
+std::string playbackTitle(const App& app) {
+    return "Videoaufzeichnung - Schritte: " + numberText(app.videoLength - app.videoPos + 1) + "    F:" +
+           numberText(app.carriedTiles);
+}
+
+}  // namespace talvenmoor

@@ -1,0 +1,42 @@
+// Recording a game into the buffer "KAVIDEO~.TMP": the header at the start,
+// one byte per key press that moved Ka and 99 per cheese spread, the open
+// video's trailer, and naming the buffer as a video.
+#pragma once
+
+#include <string>
+
+namespace talvenmoor {
+
+class App;
+
+// Creates the buffer afresh with the header: the 400 cells of the LevelGrid
+// and the carried tiles. The buffer stays open for the game's bytes.
+void StartRecording(App& app);
+// Appends one byte to the open buffer.
+void recordByte(App& app, int byte);
+// Appends the 400 cells of the PlayGrid to the open buffer.
+void AppendPlayGrid(App& app);
+// Appends the game's end state, clock and the marker 98: an open video.
+void appendOpenVideoTrailer(App& app);
+
+// Hours, minutes and seconds to store for a game that is left: the clock
+// the save dialog took over, plus the time carried from an earlier part.
+struct ElapsedTime {
+    int hours = 99;
+    int minutes = 99;
+    int seconds = 99;
+};
+ElapsedTime elapsedToStore(const App& app);
+// "hh:mm:ss" of a stored time.
+std::string hmsText(int hours, int minutes, int seconds);
+// The carried time of a continued game as the title line shows it.
+std::string carriedTimeText(int hours, int minutes, int seconds);
+
+// The file name a typed video name gives, or "" when the name could leave
+// the working folder or is no plain file name.
+std::string videoFileName(const std::string& typed);
+// Closes the buffer and gives it the video's name in one step, replacing an
+// earlier video of that name only when it succeeds; false when it failed.
+bool nameRecording(App& app, const std::string& typed);
+
+}  // namespace talvenmoor

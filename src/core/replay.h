@@ -1,0 +1,27 @@
+// Replaying a video without a window: the board it began with, then every
+// recorded step through the game's own movement and cheese rules, as the
+// playback does. The command line tool reports the final board.
+#pragma once
+
+#include <string>
+#include <variant>
+
+#include "app/game_state.h"
+#include "platform/text.h"
+
+namespace talvenmoor {
+
+struct ReplayOutcome {
+    Grid board{};  // play codes after the last step
+    int tiles = 0;
+    bool solved = false;
+};
+
+// The outcome, or what is wrong with the file. An open video's trailer is
+// checked but not used: the board comes from its header and steps.
+std::variant<ReplayOutcome, std::string> replayVideo(const Bytes& file);
+
+// 20 lines of the 20 play codes of a row, "tiles: N", "solved" or "not solved".
+std::string replayReport(const ReplayOutcome& outcome);
+
+}  // namespace talvenmoor

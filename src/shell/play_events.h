@@ -1,0 +1,11 @@
+// Connects the events of play: the board window's keys and timer, the
+// menu's play, edit and slot buttons and video list, and the save dialog.
+#pragma once
+
+namespace talvenmoor {
+
+class App;
+
+void connectPlayEvents(App& app);
+
+}  // namespace talvenmoor

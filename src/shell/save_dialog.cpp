@@ -1,0 +1,77 @@
+// Form7: saving into a slot and the way back to the menu.
+#include "shell/save_dialog.h"
+
+#include "app/app.h"
+#include "core/recorder.h"
+#include "shell/menu.h"
+#include "storage/level_loading.h"
+#include "storage/saved_game_file.h"
+#include "storage/saved_games.h"
+
+namespace talvenmoor {
+
+namespace {
+constexpr const char* kSlotScratch = "KA-SAVE~.TMP";
+
+// The slot is written beside its old file and takes its place in one step,
+// so a failed write never loses the game saved there before.
+bool writeSlot(App& app, int slot, const Bytes& bytes) {
+    app.folder.remove(kSlotScratch);
+    if (app.folder.write(kSlotScratch, 1, bytes) && app.folder.rename(kSlotScratch, savedGameFileName(slot))) {
+        return true;
+    }
+    app.folder.remove(kSlotScratch);
+    return false;
+}
+}  // namespace
+
+void saveSlotClick(App& app, int index) {
+    if (app.readOnlyMedia) return;
+    SaveDialogWindow& dialog = app.Form7;
+    dialog.Text1.text = padOrCut(dialog.Text1.text, 43);
+    SavedGame game;
+    game.board = app.PlayGrid;
+    game.description = dialog.Text1.text;
+    game.tiles = app.carriedTiles;
+    game.cheeseUnit = app.cheeseInterval;
+    game.countdown = app.cheeseCountdown;
+    const ElapsedTime time = elapsedToStore(app);
+    game.hours = time.hours;
+    game.minutes = time.minutes;
+    game.seconds = time.seconds;
+    if (!writeSlot(app, index + 1, game.encode())) {
+        app.messages.show("Spielstand konnte nicht gespeichert werden!", Buttons::Ok, Icon::Exclamation);
+        return;
+    }
+    const auto k = static_cast<std::size_t>(index);
+    dialog.Command1[k].font.bold = true;
+    dialog.Text1.text = "- Spiel gespeichert -";
+    app.Form2.Command2[k].enabled = true;
+}
+
+void saveDialogMenuClick(App& app) {
+    SaveDialogWindow& dialog = app.Form7;
+    if (app.playState == kRecordingSuspended) {
+        if (dialog.Check1.value() != 0) appendOpenVideoTrailer(app);
+        app.playState = kRecording;
+    }
+    dialog.Text2.text = cutTo(dialog.Text2.text, 8);
+    if (!dialog.Text2.text.empty() && !nameRecording(app, dialog.Text2.text)) {
+        app.messages.show("Ungültiger Filename!");
+        return;
+    }
+    dialog.Text1.text.clear();
+    app.cheeseInterval = 0;
+    dialog.hide();
+    dialog.Text2.text.clear();
+    showLevelPage(app);
+    BoardWindow& board = app.Form1;
+    app.Form2.show();
+    board.hide();
+    board.Timer1.enabled = false;
+    board.enabled = true;
+    LoadLevelPreview(app);
+    board.caption.clear();
+}
+
+}  // namespace talvenmoor

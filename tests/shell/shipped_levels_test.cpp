@@ -1,0 +1,58 @@
+// Every shipped level with a solution is played from the packed data file
+// through the menu and the board window's key handler, and ends solved.
+#include <gtest/gtest.h>
+
+#include "app/app.h"
+#include "core/keys.h"
+#include "storage/data_file.h"
+#include "storage/level_text.h"
+#include "support/play_helpers.h"
+
+namespace talvenmoor {
+namespace {
+
+using namespace testing;
+
+int keyOf(char move) {
+    switch (move) {
+        case 'U': return key_code::kUp;
+        case 'D': return key_code::kDown;
+        case 'L': return key_code::kLeft;
+        default: return key_code::kRight;
+    }
+}
+
+TEST(ShippedLevels, RecordedSolutionsSolveTheirLevels) {
+    const auto sources = readSourceFolder(SOURCE_DIR "/data/levels");
+    ASSERT_TRUE(std::holds_alternative<SourceFiles>(sources));
+    const auto data = readFileBytes(CONTENT_DIR "/TALVMOOR.DAT");
+    ASSERT_TRUE(std::holds_alternative<Bytes>(data));
+    int played = 0;
+    for (const auto& [name, text] : std::get<SourceFiles>(sources)) {
+        if (name == kHeaderFileName) continue;
+        const auto level = parseLevelText(text);
+        ASSERT_TRUE(std::holds_alternative<LevelSource>(level)) << name;
+        const std::string& solution = std::get<LevelSource>(level).solution;
+        if (solution.empty()) continue;
+        SCOPED_TRACE(name);
+        GameFixture f;
+        f.install(std::get<Bytes>(data));
+        f.start();
+        App& app = *f.app;
+        app.Form2.Option1[name.starts_with("own") ? 1 : 0].click();
+        app.Form2.HScroll1.setValue(static_cast<int>(numberValue(name.substr(name.find('-') + 1))));
+        app.Form2.Command1[0].click();
+        for (char move : solution) {
+            ASSERT_FALSE(app.Form7.visible) << "solved before the end of the solution";
+            press(f, keyOf(move));
+        }
+        EXPECT_TRUE(app.Form7.visible);
+        EXPECT_FALSE(app.Form7.Text1.visible);
+        EXPECT_EQ(f.messages.shown.size(), 1u);
+        ++played;
+    }
+    EXPECT_GT(played, 0);
+}
+
+}  // namespace
+}  // namespace talvenmoor

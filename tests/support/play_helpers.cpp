@@ -1,0 +1,62 @@
+// Level and key helpers for tests of play.
+#include "support/play_helpers.h"
+
+#include "core/board.h"
+#include "storage/data_file.h"
+#include "storage/level_text.h"
+
+namespace talvenmoor::testing {
+
+Grid levelRows(const std::vector<std::string>& rows) {
+    Grid grid{};
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (std::size_t c = 0; c < rows[r].size(); ++c) {
+            grid[r * kBoardSide + c] = static_cast<std::int16_t>(kLevelLegend.find(rows[r][c]));
+        }
+    }
+    return grid;
+}
+
+std::int64_t recordStartOf(const LevelSpec& level) {
+    return recordStart(level.level, kSettingsBytes, level.ownBank ? kOwnBank : kClassicBank);
+}
+
+Bytes dataFileWith(const LevelSpec& level) {
+    const auto own = static_cast<std::uint8_t>(level.ownBank ? 1 : 0);
+    Bytes file = blankDataFile({1, 1, static_cast<std::uint8_t>(1 - own), own,
+                                static_cast<std::uint8_t>(level.level), 1, 0, 0, 0, 0});
+    LevelRecord record;
+    const Grid cells = levelRows(level.rows);
+    for (int i = 0; i < kCells; ++i) record.cells[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(cells[i]);
+    record.tileCount = static_cast<std::uint8_t>(level.tiles);
+    record.cheeseUnit = static_cast<std::uint8_t>(level.cheeseUnit);
+    record.bestHours = level.best[0];
+    record.bestMinutes = level.best[1];
+    record.bestSeconds = level.best[2];
+    const Bytes bytes = record.encode();
+    std::copy(bytes.begin(), bytes.end(), file.begin() + recordStartOf(level));
+    return file;
+}
+
+void startLevel(GameFixture& f, const LevelSpec& level, bool recorder) {
+    f.install(dataFileWith(level));
+    f.start();
+    f.app->Form2.Check3.setValue(recorder ? 1 : 0);
+    f.app->Form2.Command1[0].click();
+}
+
+void press(GameFixture& f, int key) {
+    f.app->Form1.keyDown(key);
+    f.app->Form1.keyUp(key);
+}
+
+void pressAll(GameFixture& f, const std::vector<int>& keys) {
+    for (int key : keys) press(f, key);
+}
+
+void tick(GameFixture& f, int seconds) {
+    f.clock.advance(seconds);
+    f.app->Form1.Timer1.tick();
+}
+
+}  // namespace talvenmoor::testing

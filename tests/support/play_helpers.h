@@ -1,0 +1,36 @@
+// Levels written as short rows of legend characters, started through the
+// menu's play button, and keys and ticks as the board window gets them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/game_fixture.h"
+
+namespace talvenmoor::testing {
+
+struct LevelSpec {
+    // Legend rows (". _ x b B k K 1-4 = ^ > v < ~ c s #") from the top left;
+    // the rest of the board is void.
+    std::vector<std::string> rows;
+    int tiles = 0;
+    int cheeseUnit = 0;
+    Bytes best = {0, 0, 0};
+    int level = 1;
+    bool ownBank = false;
+};
+
+Grid levelRows(const std::vector<std::string>& rows);
+// A data file of the smallest length that holds the level and selects it.
+Bytes dataFileWith(const LevelSpec& level);
+// The file position before record byte 1 of the level in that data file.
+std::int64_t recordStartOf(const LevelSpec& level);
+
+// Installs the level, starts the program, and presses the play button.
+void startLevel(GameFixture& f, const LevelSpec& level, bool recorder = true);
+void press(GameFixture& f, int key);
+void pressAll(GameFixture& f, const std::vector<int>& keys);
+// Moves the clock on and lets the board timer tick once.
+void tick(GameFixture& f, int seconds = 1);
+
+}  // namespace talvenmoor::testing

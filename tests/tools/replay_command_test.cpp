@@ -1,0 +1,79 @@
+// talvenmoor-tool replay on videos the game recorded: the same final board.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+
+#include "support/play_helpers.h"
+
+namespace talvenmoor::testing {
+namespace {
+
+struct ToolRun {
+    int status = 0;
+    std::string output;
+};
+
+ToolRun runReplay(const std::filesystem::path& video) {
+    const std::string tool = (std::filesystem::path(CONTENT_DIR).parent_path() / "talvenmoor-tool").string();
+    FILE* pipe = popen((tool + " replay '" + video.string() + "' 2>/dev/null").c_str(), "r");
+    ToolRun run;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
+    run.status = WEXITSTATUS(pclose(pipe));
+    return run;
+}
+
+std::string expectedReport(const App& app, bool solved) {
+    std::ostringstream report;
+    for (int row = 0; row < kBoardSide; ++row) {
+        for (int column = 0; column < kBoardSide; ++column) {
+            report << (column > 0 ? " " : "") << app.PlayGrid[row * kBoardSide + column];
+        }
+        report << '\n';
+    }
+    report << "tiles: " << app.carriedTiles << '\n' << (solved ? "solved\n" : "not solved\n");
+    return report.str();
+}
+
+// A game with a laid tile, an ice slide, a crumbling floor and a cheese
+// spread, left by ESC and named as a plain or an open video.
+TEST(ReplayCommand, GivesTheBoardTheGameEndedWith) {
+    for (bool open : {false, true}) {
+        GameFixture f;
+        startLevel(f, {{"k_.~~~_1_x", "__b_c___b_", "__________"}, 2, 1});
+        pressAll(f, {39, 39, 39, 40});
+        tick(f, 1);
+        tick(f, 1);
+        pressAll(f, {37, 38});
+        press(f, 27);
+        const std::string expected = expectedReport(*f.app, false);
+        f.app->Form7.Check1.setValue(open ? 1 : 0);
+        f.app->Form7.Text2.text = "FILM";
+        f.app->Form7.Command2.click();
+        ASSERT_TRUE(f.temp.has("FILM.KAV"));
+        const ToolRun run = runReplay(f.temp.path() / "FILM.KAV");
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.output, expected) << (open ? "open" : "plain");
+    }
+}
+
+TEST(ReplayCommand, SolvedGameIsReportedSolved) {
+    GameFixture f;
+    startLevel(f, {{"kbx"}});
+    press(f, 39);
+    const std::string expected = expectedReport(*f.app, true);
+    f.app->Form7.Text2.text = "SIEG";
+    f.app->Form7.Command2.click();
+    EXPECT_EQ(runReplay(f.temp.path() / "SIEG.KAV").output, expected);
+}
+
+TEST(ReplayCommand, RefusesAShortOrMissingFile) {
+    TempFolder temp;
+    temp.writeFile("KURZ.KAV", Bytes(300, 1));
+    EXPECT_EQ(runReplay(temp.path() / "KURZ.KAV").status, 1);
+    EXPECT_EQ(runReplay(temp.path() / "FEHLT.KAV").status, 1);
+}
+
+}  // namespace
+}  // namespace talvenmoor::testing
