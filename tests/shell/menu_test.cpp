@@ -4,7 +4,7 @@
 #include "shell/help_texts.h"
 #include "shell/menu.h"
 #include "support/game_fixture.h"
-#include "support/levels.h"
+#include "support/play_helpers.h"
 
 namespace talvenmoor::testing {
 namespace {
@@ -13,8 +13,8 @@ class Menu : public ::testing::Test {
 protected:
     void SetUp() override {
         Bytes data = blankDataFile();
-        putLevel(data, kClassicBank, 1, recordOf("Eins", {"bfdc"}));
-        putLevel(data, kOwnBank, 2, recordOf("Zwei", {"bfdc"}));
+        putLevel(data, kClassicBank, 1, recordOf("Eins", {"_kbx"}));
+        putLevel(data, kOwnBank, 2, recordOf("Zwei", {"_kbx"}));
         f.install(data);
         f.start();
     }

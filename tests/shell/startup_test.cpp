@@ -70,7 +70,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, PlayCount,
                                            CountCase{{0, 254}, "  254", {1, 0}},
                                            CountCase{{128, 120}, "  32760", {128, 121}},
                                            CountCase{{128, 121}, "> 32760", {128, 121}},
-                                           CountCase{{200, 250}, "> 32760", {128, 121}}));
+                                           CountCase{{200, 250}, "> 32760", {128, 121}}),
+                         [](const auto& info) {
+                             return "stored_" + std::to_string(info.param.stored.high) + "_" +
+                                    std::to_string(info.param.stored.low);
+                         });
 
 TEST(ShutDown, ClosingAnyWindowWritesTheSettingsAndDeletesTheBuffer) {
     for (int window = 0; window < 5; ++window) {
@@ -145,7 +149,8 @@ TEST_P(ScreenRule, OffersTheSizesWhoseTwentySpritesFit) {
 INSTANTIATE_TEST_SUITE_P(Heights, ScreenRule,
                          ::testing::Values(ScreenCase{780, true, true, true, 2}, ScreenCase{779, false, true, true, 2},
                                            ScreenCase{380, false, false, true, 2},
-                                           ScreenCase{379, false, false, false, 2}));
+                                           ScreenCase{379, false, false, false, 2}),
+                         [](const auto& info) { return "height_" + std::to_string(info.param.heightPixels); });
 
 TEST(StartUp, ScreenRuleSelectsTheLargestEnabledSize) {
     GameFixture f(Screen{1024 * 15, 768 * 15});

@@ -5,7 +5,7 @@
 #include "shell/startup.h"
 #include "storage/level_loading.h"
 #include "support/game_fixture.h"
-#include "support/levels.h"
+#include "support/play_helpers.h"
 
 namespace talvenmoor::testing {
 namespace {
@@ -16,16 +16,16 @@ protected:
     // a protected own level 3.
     void SetUp() override {
         Bytes data = blankDataFile({1, 1, 0, 1, 1, 1, 0, 0, 0, 0});
-        LevelRecord seven = recordOf("Kiste", {"bbbb", "bfdc"});
+        LevelRecord seven = recordOf("Kiste", {"____", "_kbx"});
         seven.tileCount = 12;
         seven.cheeseUnit = 15;
         seven.bestMinutes = 1;
         seven.bestSeconds = 5;
         putLevel(data, kOwnBank, 7, seven);
-        LevelRecord classic = recordOf("Klassik", {"bfdcr"});
+        LevelRecord classic = recordOf("Klassik", {"_kbxc"});
         classic.tileCount = 255;
         putLevel(data, kClassicBank, 10, classic);
-        LevelRecord locked = recordOf("Geschützt", {"bfdc"});
+        LevelRecord locked = recordOf("Geschützt", {"_kbx"});
         locked.protectFlag = 1;
         putLevel(data, kOwnBank, 3, locked);
         f.install(data);

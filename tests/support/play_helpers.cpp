@@ -21,20 +21,31 @@ std::int64_t recordStartOf(const LevelSpec& level) {
     return recordStart(level.level, kSettingsBytes, level.ownBank ? kOwnBank : kClassicBank);
 }
 
+LevelRecord recordOf(const std::string& comment, const std::vector<std::string>& rows) {
+    LevelRecord record;
+    record.comment = toCp1252(padOrCut(comment, record_byte::kCommentLength));
+    const Grid cells = levelRows(rows);
+    for (int i = 0; i < kCells; ++i) record.cells[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(cells[i]);
+    return record;
+}
+
+void putLevel(Bytes& dataFile, std::int32_t bankOffset, int level, const LevelRecord& record) {
+    const Bytes bytes = record.encode();
+    std::copy(bytes.begin(), bytes.end(), dataFile.begin() + recordStart(level, kSettingsBytes, bankOffset));
+}
+
 Bytes dataFileWith(const LevelSpec& level) {
     const auto own = static_cast<std::uint8_t>(level.ownBank ? 1 : 0);
     Bytes file = blankDataFile({1, 1, static_cast<std::uint8_t>(1 - own), own,
                                 static_cast<std::uint8_t>(level.level), 1, 0, 0, 0, 0});
-    LevelRecord record;
-    const Grid cells = levelRows(level.rows);
-    for (int i = 0; i < kCells; ++i) record.cells[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(cells[i]);
+    LevelRecord record = recordOf("", level.rows);
+    record.comment.assign(record_byte::kCommentLength, 0);
     record.tileCount = static_cast<std::uint8_t>(level.tiles);
     record.cheeseUnit = static_cast<std::uint8_t>(level.cheeseUnit);
     record.bestHours = level.best[0];
     record.bestMinutes = level.best[1];
     record.bestSeconds = level.best[2];
-    const Bytes bytes = record.encode();
-    std::copy(bytes.begin(), bytes.end(), file.begin() + recordStartOf(level));
+    putLevel(file, level.ownBank ? kOwnBank : kClassicBank, level.level, record);
     return file;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "storage/data_file.h"
 #include "support/game_fixture.h"
 
 namespace talvenmoor::testing {
@@ -21,6 +22,10 @@ struct LevelSpec {
 };
 
 Grid levelRows(const std::vector<std::string>& rows);
+// A level record with a comment and a board in legend rows.
+LevelRecord recordOf(const std::string& comment, const std::vector<std::string>& rows);
+// Puts a record into a data file of the smallest length.
+void putLevel(Bytes& dataFile, std::int32_t bankOffset, int level, const LevelRecord& record);
 // A data file of the smallest length that holds the level and selects it.
 Bytes dataFileWith(const LevelSpec& level);
 // The file position before record byte 1 of the level in that data file.
