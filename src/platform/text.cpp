@@ -64,12 +64,16 @@ std::uint8_t cp1252Byte(char32_t cp) {
 }
 }  // namespace
 
+// Built by appending: GCC 12 warns falsely about "literal" + std::string.
 std::string numberText(long long value) {
-    return value < 0 ? std::to_string(value) : " " + std::to_string(value);
+    std::string text = value < 0 ? "" : " ";
+    text += std::to_string(value);
+    return text;
 }
 
 std::string twoDigits(int value) {
-    const std::string text = "0" + std::to_string(value);
+    std::string text = "0";
+    text += std::to_string(value);
     return text.substr(text.size() - 2);
 }
 

@@ -94,6 +94,16 @@ std::optional<std::uint8_t> WorkFolder::byteAt(const std::string& name, std::int
     return static_cast<std::uint8_t>(c);
 }
 
+Bytes WorkFolder::readAt(const std::string& name, std::int64_t position, std::int64_t count) const {
+    if (position < 1 || count < 1 || !exists(name)) return {};
+    std::ifstream in(*pathOf(name), std::ios::binary);
+    in.seekg(position - 1);
+    Bytes bytes(static_cast<std::size_t>(count));
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(count));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return bytes;
+}
+
 bool WorkFolder::write(const std::string& name, std::int64_t position, const Bytes& bytes) {
     if (readOnly() || position < 1 || !open(name)) return false;
     std::fstream out(*pathOf(name), std::ios::binary | std::ios::in | std::ios::out);

@@ -28,7 +28,11 @@ std::string timeText(const LevelRecord& record) {
 }
 }  // namespace
 
-std::string levelNumberText(int level) { return " " + twoDigits(level); }
+std::string levelNumberText(int level) {
+    std::string text = " ";
+    text += twoDigits(level);
+    return text;
+}
 
 void LoadLevelPreview(App& app) {
     if (app.appMode == kModeStartUp) return;
@@ -41,13 +45,12 @@ void LoadLevelPreview(App& app) {
     menu.Label3.caption = levelNumberText(menu.HScroll1.value());
     const int level = static_cast<int>(numberValue(menu.Label3.caption));
     const auto start = recordStart(level, app.headerLength, app.bankOffset);
-    Bytes bytes(kRecordLength, 0);
-    for (int k = 0; k < kRecordLength; ++k) {
-        bytes[static_cast<std::size_t>(k)] = app.folder.byteAt(kDataFileName, start + 1 + k).value_or(0);
-    }
+    // A record cut short by a damaged file reads as zeros where it ends.
+    Bytes bytes = app.folder.readAt(kDataFileName, start + 1, kRecordLength);
+    bytes.resize(kRecordLength, 0);
     const LevelRecord record = *LevelRecord::decode(bytes);
 
-    menu.Label4.caption = " " + record.commentText();
+    menu.Label4.caption = std::string(" ").append(record.commentText());
     menu.Label8.caption = rightChars(numberText(record.tileCount), 3);
     app.Form3.vscroll1.setValue(record.tileCount);
     app.carriedTiles = record.tileCount;

@@ -72,7 +72,7 @@ Problem inFile(Problem problem, std::string file) {
     return problem;
 }
 
-std::string quoted(std::string_view name) { return "'" + std::string(name) + ":'"; }
+std::string quoted(std::string_view name) { return std::string("'").append(name).append(":'"); }
 
 std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
@@ -140,7 +140,7 @@ std::optional<Problem> readNumbers(const std::array<ByteField, N>& fields, const
 void appendNumbers(std::string& out, std::string_view name, std::span<const std::uint8_t> numbers) {
     out += name;
     out += ':';
-    for (std::uint8_t number : numbers) out += " " + std::to_string(number);
+    for (std::uint8_t number : numbers) out.append(" ").append(std::to_string(number));
     out += '\n';
 }
 
