@@ -146,6 +146,7 @@ TEST_F(Windows, BoardInEverySizeFromThePlayButton) {
         expectReadable(f.app->Form1, names[size]);
         EXPECT_EQ(binding->widgetOf(f.app->Form1)->width(), 20 * pixels(f.app->Form1.Image1[0].place.height));
         binding->dispatch([this] { f.app->Form1.keyDown(27); });
+        if (size == 0) expectReadable(f.app->Form7, "save-dialog");
         binding->dispatch([this] { f.app->Form7.Command2.click(); });
     }
 }
