@@ -212,7 +212,7 @@ SpriteStoreWindow::SpriteStoreWindow() : Form("Form5") {
 SaveDialogWindow::SaveDialogWindow() : Form("Form7") {
     caption = "speichern";
     place = {0, 0, 3225, 2205};
-    add(at(Label2[0], 120, 60, 3000, 255)).caption = "Speicherplätze  (anklicken zum Speichern)";
+    add(at(Label2[0], 60, 60, 3135, 255)).caption = "Speicherplätze  (anklicken zum Speichern)";
     for (std::size_t k = 0; k < Command1.size(); ++k) {
         add(at(Command1[k], 120 + static_cast<int>(k) * 375, 330, 315, 255)).caption = std::to_string(k + 1);
         Command1[k].font = regular();
