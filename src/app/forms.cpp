@@ -221,10 +221,10 @@ SaveDialogWindow::SaveDialogWindow() : Form("Form7") {
     add(at(Text1, 120, 930, 2955, 285)).accessibleName = "Spielstandbeschreibung eingeben";
     add(at(Command2, 120, 1290, 2955, 435)).caption = "Menü";
     Command2.font = bold();
-    add(at(Text2, 120, 1830, 855, 285)).accessibleName = "Videoname";
-    add(at(Label1, 1020, 1830, 1080, 285)).caption = " <- Videoname";
+    add(at(Text2, 60, 1830, 855, 285)).accessibleName = "Videoname";
+    add(at(Label1, 945, 1830, 1080, 285)).caption = " <- Videoname";
     Label1.bordered = true;
-    add(at(Check1, 2160, 1830, 1000, 285)).caption = "Video offen";
+    add(at(Check1, 1860, 2190, 1275, 255)).caption = "Video offen";
     Check1.setValue(1);
 }
 
