@@ -211,8 +211,9 @@ SpriteStoreWindow::SpriteStoreWindow() : Form("Form5") {
 
 SaveDialogWindow::SaveDialogWindow() : Form("Form7") {
     caption = "speichern";
-    place = {0, 0, 3225, 2205};
-    add(at(Label2[0], 60, 60, 3135, 255)).caption = "Speicherplätze  (anklicken zum Speichern)";
+    // A little wider than the classic layout: its German headings need the room.
+    place = {0, 0, 3465, 2205};
+    add(at(Label2[0], 60, 60, 3300, 255)).caption = "Speicherplätze  (anklicken zum Speichern)";
     for (std::size_t k = 0; k < Command1.size(); ++k) {
         add(at(Command1[k], 120 + static_cast<int>(k) * 375, 330, 315, 255)).caption = std::to_string(k + 1);
         Command1[k].font = regular();
@@ -222,9 +223,9 @@ SaveDialogWindow::SaveDialogWindow() : Form("Form7") {
     add(at(Command2, 120, 1290, 2955, 435)).caption = "Menü";
     Command2.font = bold();
     add(at(Text2, 60, 1830, 855, 285)).accessibleName = "Videoname";
-    add(at(Label1, 945, 1830, 1080, 285)).caption = " <- Videoname";
+    add(at(Label1, 945, 1830, 1200, 285)).caption = " <- Videoname";
     Label1.bordered = true;
-    add(at(Check1, 1860, 2190, 1275, 255)).caption = "Video offen";
+    add(at(Check1, 2070, 2190, 1275, 255)).caption = "Video offen";
     Check1.setValue(1);
 }
 

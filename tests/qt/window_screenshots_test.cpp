@@ -50,13 +50,20 @@ std::vector<std::string> clippedTexts(QWidget& window) {
         } else if (auto* label = qobject_cast<QLabel*>(widget)) {
             if (label->wordWrap() || label->text().isEmpty()) continue;
             text = label->text();
-            for (const QString& line : text.split('\n')) {
+            // A framed label indents its text by half an "x".
+            const int indent = label->frameWidth() > 0 ? metrics.horizontalAdvance('x') / 2 : 0;
+            for (QString line : text.split('\n')) {
                 // Trailing blanks (a comment filled to its length) show nothing.
-                needed = std::max(needed, metrics.horizontalAdvance(line.trimmed()) + 2 * label->frameWidth());
+                while (line.endsWith(' ')) line.chop(1);
+                needed = std::max(needed, metrics.horizontalAdvance(line) + 2 * label->frameWidth() + indent);
             }
             if (metrics.lineSpacing() * static_cast<int>(text.count('\n') + 1) > label->height() + 2) {
                 clipped.push_back(text.toStdString() + " (height)");
             }
+        }
+        const int right = widget->mapTo(&window, QPoint(widget->width(), 0)).x();
+        if (!text.isEmpty() && right > window.width()) {
+            clipped.push_back(widget->objectName().toStdString() + " ends beyond the window");
         }
         if (needed > widget->width()) {
             clipped.push_back(widget->objectName().toStdString() + " \"" + text.toStdString() + "\" needs " +
