@@ -192,10 +192,10 @@ InfoWindow::InfoWindow() : Form("Form4") {
     add(at(Label4[0], 4080, 360, 420, 180)).caption = "  V 1.2";
     Label4[0].font = {false, 6, true};
     add(at(Label3, 2100, 540, 2355, 615)).centred = true;
-    add(at(Label5[0], 2040, 1380, 1815, 255)).caption = " Sie spielten Talvenmoor";
-    add(at(Label5[2], 2040, 1680, 555, 255)).caption = " bisher";
-    add(at(Label5[3], 2640, 1680, 735, 255)).windowBackground = true;
-    add(at(Label5[1], 3420, 1680, 435, 255)).caption = " mal.";
+    add(at(Label5[0], 2040, 1380, 1875, 255)).caption = " Sie spielten Talvenmoor";
+    add(at(Label5[2], 2040, 1680, 585, 255)).caption = " bisher";
+    add(at(Label5[3], 2655, 1680, 720, 255)).windowBackground = true;
+    add(at(Label5[1], 3405, 1680, 480, 255)).caption = " mal.";
     for (auto& label : Label5) label.bordered = true;
     add(at(Command1, 3960, 1380, 555, 555)).caption = "OK";
     Command1.font = regular();

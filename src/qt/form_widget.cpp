@@ -110,6 +110,10 @@ QWidget* FormWidget::build(Control& control, QWidget* parent) {
                 if (box->enabled && box->onClick) box->onClick();
             });
         });
+        connect(picture, &PictureWidget::mouseDown, this,
+                [this, box](MouseEvent event) { dispatch_([box, event] { box->mouseDown(event); }); });
+        connect(picture, &PictureWidget::mouseMoved, this,
+                [this, box](MouseEvent event) { dispatch_([box, event] { box->mouseMove(event); }); });
         widget = picture;
     } else if (dynamic_cast<Image*>(&control) != nullptr || dynamic_cast<Label*>(&control) != nullptr) {
         auto* label = new QLabel(parent);
@@ -182,13 +186,18 @@ void FormWidget::syncControl(Control& control, QWidget& widget) {
 }
 
 QSize FormWidget::clientSize() const {
+    int width = pixels(form_.place.width) - kBorderPixels;
     int height = pixels(form_.place.height) - kTitlePixels;
-    // Grow downwards when the controls need more room than the border leaves.
+    // Grow when the controls need more room than the border leaves. A control
+    // that starts beyond the right edge is parked out of sight on purpose.
     for (Control* control : form_.controls()) {
-        const int bottom = pixels(control->place.top + control->place.height);
-        if (control->parent == nullptr && control->visible && bottom > height) height = bottom + 6;
+        if (control->parent != nullptr || !control->visible) continue;
+        const Rect& place = control->place;
+        if (pixels(place.left) >= width) continue;
+        if (pixels(place.left + place.width) > width) width = pixels(place.left + place.width) + 4;
+        if (pixels(place.top + place.height) > height) height = pixels(place.top + place.height) + 6;
     }
-    return {std::max(1, pixels(form_.place.width) - kBorderPixels), std::max(1, height)};
+    return {std::max(1, width), std::max(1, height)};
 }
 
 void FormWidget::sync() {
