@@ -6,6 +6,7 @@
 #include "core/playback.h"
 #include "shell/save_dialog.h"
 #include "shell/slot_loading.h"
+#include "shell/video_list.h"
 
 namespace talvenmoor {
 
@@ -23,7 +24,9 @@ void connectPlayEvents(App& app) {
         menu.Command2[k].onClick = [&app, k] { loadSlotClick(app, static_cast<int>(k)); };
     }
     menu.File1.lister = [&app](const std::string& pattern) { return app.folder.list(pattern); };
+    menu.File1.onClick = [&app] { videoListClick(app); };
     menu.File1.onDblClick = [&app] { StartFromVideo(app); };
+    menu.Command4.onClick = [&app] { deleteVideoClick(app); };
 
     SaveDialogWindow& dialog = app.Form7;
     for (std::size_t k = 0; k < dialog.Command1.size(); ++k) {

@@ -1,5 +1,6 @@
 // Connects the events of play: the board window's keys and timer, the
-// menu's play, edit and slot buttons and video list, and the save dialog.
+// menu's play, edit and slot buttons, the video list with its delete
+// button, and the save dialog.
 #pragma once
 
 namespace talvenmoor {

@@ -10,6 +10,7 @@
 #include "shell/saved_slots.h"
 #include "sound/effects.h"
 #include "storage/data_file.h"
+#include "storage/video_files.h"
 
 namespace talvenmoor {
 
@@ -133,6 +134,7 @@ void Main(App& app) {
     auto& sizes = app.Form2.Option2;
     if (!sizes[0].value() && !sizes[1].value()) sizes[2].setValue(true);
     scanSavedSlots(app);
+    app.Form2.File1.setPattern(kVideoPattern);
     app.playState = kRecording;
     app.headerLength = static_cast<std::int32_t>(app.folder.length(kDataFileName) - kBanksLength);
     app.Form4.Command1.enabled = true;
