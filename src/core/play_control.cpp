@@ -59,10 +59,7 @@ void startEditor(App& app) {
     ApplySpriteSize(app);
     board.Picture2.picture = board.Image1[0].picture();
     app.Form2.hide();
-    if (!app.readOnlyMedia) {
-        app.Form3.Command1[1].enabled = true;
-        app.Form3.Command1[2].enabled = true;
-    }
+    app.Form3.Command1[1].enabled = app.Form3.Command1[2].enabled = !app.readOnlyMedia;
     board.show();
     board.Picture1.refresh();
     app.startTime = kClockNotStarted;

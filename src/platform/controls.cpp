@@ -106,6 +106,14 @@ void PictureBox::draw(Picture drawn, int left, int top) {
     ++revision_;
 }
 
+void PictureBox::mouseDown(const MouseEvent& event) {
+    if (enabled && onMouseDown) onMouseDown(event);
+}
+
+void PictureBox::mouseMove(const MouseEvent& event) {
+    if (enabled && onMouseMove) onMouseMove(event);
+}
+
 void PictureBox::clear() {
     drawn_.clear();
     ++revision_;

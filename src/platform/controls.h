@@ -150,6 +150,14 @@ private:
     int selected_ = -1;
 };
 
+// A mouse event on a control. A press names the one button pressed; a move
+// gives the buttons held as a sum, so both held is 3.
+struct MouseEvent {
+    int button = 0;  // 1 left, 2 right, 4 middle, 0 none
+    int x = 0;       // twips inside the control
+    int y = 0;
+};
+
 // Something the game drew: a picture with its top left corner at a place.
 struct DrawnPicture {
     Picture picture;
@@ -165,6 +173,12 @@ public:
     bool windowBackground = false;
     Picture picture;  // the box's own picture, drawn under everything else
     std::function<void()> onClick;
+    std::function<void(const MouseEvent&)> onMouseDown;
+    std::function<void(const MouseEvent&)> onMouseMove;
+
+    // The user presses a button or moves the mouse over the box.
+    void mouseDown(const MouseEvent& event);
+    void mouseMove(const MouseEvent& event);
 
     bool autoRedraw() const { return autoRedraw_; }
     void setAutoRedraw(bool on) { autoRedraw_ = on; }

@@ -11,12 +11,6 @@
 
 namespace talvenmoor {
 
-struct MouseEvent {
-    int button = 0;  // 1 left, 2 right, 0 none
-    int x = 0;       // twips inside the control
-    int y = 0;
-};
-
 class Form {
 public:
     explicit Form(std::string formName) : name(std::move(formName)) {}

@@ -110,6 +110,10 @@ QWidget* FormWidget::build(Control& control, QWidget* parent) {
                 if (box->enabled && box->onClick) box->onClick();
             });
         });
+        connect(picture, &PictureWidget::mouseDown, this,
+                [this, box](MouseEvent event) { dispatch_([box, event] { box->mouseDown(event); }); });
+        connect(picture, &PictureWidget::mouseMoved, this,
+                [this, box](MouseEvent event) { dispatch_([box, event] { box->mouseMove(event); }); });
         widget = picture;
     } else if (dynamic_cast<Image*>(&control) != nullptr || dynamic_cast<Label*>(&control) != nullptr) {
         auto* label = new QLabel(parent);

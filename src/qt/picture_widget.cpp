@@ -9,8 +9,22 @@
 
 namespace talvenmoor {
 
+namespace {
+// The game's button numbers: 1 left, 2 right, 4 middle, summed when several are held.
+int gameButtons(Qt::MouseButtons buttons) {
+    return (buttons & Qt::LeftButton ? 1 : 0) + (buttons & Qt::RightButton ? 2 : 0) +
+           (buttons & Qt::MiddleButton ? 4 : 0);
+}
+
+MouseEvent gameMouseEvent(const QMouseEvent& event, Qt::MouseButtons buttons) {
+    const QPoint at = event.position().toPoint();
+    return {gameButtons(buttons), at.x() * kTwipsPerPixel, at.y() * kTwipsPerPixel};
+}
+}  // namespace
+
 PictureWidget::PictureWidget(PictureBox& box, QWidget* parent) : QWidget(parent), box_(box) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);  // the editor follows the mouse with no button held
 }
 
 void PictureWidget::sync() {
@@ -39,6 +53,9 @@ void PictureWidget::paintEvent(QPaintEvent*) {
 
 void PictureWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) emit clicked();
+    emit mouseDown(gameMouseEvent(*event, event->button()));
 }
+
+void PictureWidget::mouseMoveEvent(QMouseEvent* event) { emit mouseMoved(gameMouseEvent(*event, event->buttons())); }
 
 }  // namespace talvenmoor

@@ -19,9 +19,13 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 signals:
     void clicked();
+    // Position in twips; a press gives its button, a move the buttons held.
+    void mouseDown(talvenmoor::MouseEvent event);
+    void mouseMoved(talvenmoor::MouseEvent event);
 
 private:
     PictureBox& box_;

@@ -2,6 +2,7 @@
 #include "shell/events.h"
 
 #include "app/app.h"
+#include "editor/editor_events.h"
 #include "shell/help_texts.h"
 #include "shell/menu.h"
 #include "shell/play_events.h"
@@ -50,6 +51,7 @@ void connectEvents(App& app) {
     connectMenu(app);
     connectInfoWindow(app);
     connectPlayEvents(app);
+    connectEditorEvents(app);
 }
 
 }  // namespace talvenmoor

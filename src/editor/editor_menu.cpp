@@ -1,0 +1,91 @@
+// The editor menu Form3: what it shows of a stored level, and where its
+// buttons and scroll bars lead.
+#include "editor/editor_menu.h"
+
+#include "app/app.h"
+#include "display/board_painting.h"
+#include "display/previews.h"
+#include "editor/level_store.h"
+#include "storage/level_loading.h"
+
+namespace talvenmoor {
+
+namespace {
+enum EditorButton { kLoad = 0, kStore = 1, kDelete = 2, kClose = 4, kMenu = 5 };
+
+// Back to the board; the drawing is kept.
+void closeEditorMenu(App& app) {
+    app.Form3.hide();
+    app.Form1.enabled = true;
+    PaintLevel(app);
+}
+
+// Back to the level page, which reloads its level: unsaved drawing is gone.
+void leaveEditor(App& app) {
+    BoardWindow& board = app.Form1;
+    app.Form3.hide();
+    board.hide();
+    board.Timer1.enabled = false;
+    board.enabled = true;
+    app.Form2.show();
+    LoadLevelPreview(app);
+}
+}  // namespace
+
+std::string cheeseTimeText(int units) {
+    const int seconds = 2 * units;
+    const int minutes = seconds / 60;
+    return twoDigits(minutes) + ":" + twoDigits(seconds - 60 * minutes);
+}
+
+void LoadEditorLevel(App& app) {
+    EditorMenuWindow& menu = app.Form3;
+    menu.Label1.caption = levelNumberText(menu.HScroll1.value());
+    menu.Label3.caption = cheeseTimeText(menu.VScroll2.value());
+    // A vanished data file shows as an empty slot; nothing is created.
+    const LevelRecord record = storedRecord(app, editorRecordStart(app)).value_or(LevelRecord{});
+    menu.Text1.text = record.commentText();
+    menu.vscroll1.setValue(record.tileCount);
+    app.carriedTiles = record.tileCount;
+    app.cheeseInterval = record.cheeseUnit;
+    app.cheeseCountdown = static_cast<std::int16_t>(record.cheeseUnit + 5);
+    menu.VScroll2.setValue(record.cheeseUnit);
+    menu.Picture1.clear();
+    for (int i = 0; i < kCells; ++i) drawMiniCell(app, menu.Picture1, i, record.cells[static_cast<std::size_t>(i)]);
+    if (record.protectFlag == 1) {
+        menu.Command1[kStore].enabled = false;
+    } else if (!app.readOnlyMedia) {
+        menu.Command1[kStore].enabled = true;
+    }
+    // Kept as read, whatever its value, so that storing gives it back unchanged.
+    menu.Check1.setValue(record.protectFlag);
+}
+
+void openEditorMenu(App& app) {
+    app.Form3.show();
+    LoadEditorLevel(app);
+}
+
+void editorMenuClick(App& app, int index) {
+    switch (index) {
+        case kLoad: loadLevelOntoBoard(app); break;
+        case kStore: storeLevel(app); break;
+        case kDelete: deleteLevel(app); break;
+        case kClose: closeEditorMenu(app); break;
+        case kMenu: leaveEditor(app); break;
+        default: break;
+    }
+}
+
+void editorLevelScrollChange(App& app) {
+    // While the editor menu is hidden, the main menu is the one setting it.
+    if (!app.Form3.visible) return;
+    app.Form2.HScroll1.setValue(app.Form3.HScroll1.value());
+    LoadEditorLevel(app);
+}
+
+void cheeseScrollChange(App& app) { app.Form3.Label3.caption = cheeseTimeText(app.Form3.VScroll2.value()); }
+
+void tilesScrollChange(App& app) { app.Form3.Label2.caption = numberText(app.Form3.vscroll1.value()); }
+
+}  // namespace talvenmoor

@@ -1,0 +1,108 @@
+// Loading, storing and deleting the editor's level in the data file. Every
+// write replaces one whole record that is already in the file: the file is
+// never lengthened and never recreated when it has vanished.
+#include "editor/level_store.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "app/app.h"
+#include "core/board.h"
+#include "display/sprite_size.h"
+#include "editor/editor_menu.h"
+
+namespace talvenmoor {
+
+namespace {
+constexpr std::size_t kStoreButton = 1;
+constexpr std::size_t kDeleteButton = 2;
+
+// The board and the editor menu stay as they are, so the drawing is not lost.
+void reportMissingFile(App& app) {
+    app.messages.show("Datei TALVMOOR.DAT nicht gefunden!", Buttons::Ok, Icon::Stop, "Fehlermeldung");
+}
+
+// While the record is written the menu is disabled and the pressed button
+// shows "....". Afterwards the menu shows what the file now holds.
+void rewriteRecord(App& app, std::size_t button, const std::function<void(LevelRecord&)>& change) {
+    if (app.readOnlyMedia) return;
+    const auto start = editorRecordStart(app);
+    auto record = storedRecord(app, start);
+    if (!record) {
+        reportMissingFile(app);
+        return;
+    }
+    EditorMenuWindow& menu = app.Form3;
+    CommandButton& pressed = menu.Command1[button];
+    const std::string caption = pressed.caption;
+    menu.enabled = false;
+    pressed.caption = "....";
+    change(*record);
+    const bool written = app.folder.write(kDataFileName, start + 1, record->encode());
+    pressed.caption = caption;
+    menu.enabled = true;
+    if (!written) {
+        app.messages.show("Datei TALVMOOR.DAT kann nicht geschrieben werden!", Buttons::Ok, Icon::Stop,
+                          "Fehlermeldung");
+    }
+    LoadEditorLevel(app);
+}
+
+void takeBoard(const App& app, LevelRecord& record) {
+    const EditorMenuWindow& menu = app.Form3;
+    record.comment = toCp1252(padOrCut(menu.Text1.text, record_byte::kCommentLength));
+    record.cheeseUnit = static_cast<std::uint8_t>(menu.VScroll2.value());
+    record.tileCount = static_cast<std::uint8_t>(menu.vscroll1.value());
+    record.bestHours = record.bestMinutes = record.bestSeconds = 0;
+    std::transform(app.LevelGrid.begin(), app.LevelGrid.end(), record.cells.begin(),
+                   [](std::int16_t code) { return static_cast<std::uint8_t>(code); });
+    record.protectFlag = static_cast<std::uint8_t>(menu.Check1.value());
+}
+}  // namespace
+
+std::int64_t editorRecordStart(const App& app) {
+    const int level = static_cast<int>(numberValue(app.Form3.Label1.caption));
+    return recordStart(level, app.headerLength, app.bankOffset);
+}
+
+std::optional<LevelRecord> storedRecord(const App& app, std::int64_t start) {
+    const auto file = app.folder.read(kDataFileName);
+    if (!file || start < 0 || static_cast<std::int64_t>(file->size()) < start + kRecordLength) return std::nullopt;
+    const auto first = file->begin() + start;
+    return LevelRecord::decode(Bytes(first, first + kRecordLength));
+}
+
+void loadLevelOntoBoard(App& app) {
+    const auto record = storedRecord(app, editorRecordStart(app));
+    if (!record) {
+        reportMissingFile(app);
+        return;
+    }
+    for (int i = 0; i < kCells; ++i) {
+        const int code = sanitisedLevelCode(record->cells[static_cast<std::size_t>(i)]);
+        app.LevelGrid[i] = static_cast<std::int16_t>(code);
+        paintCell(app, i, code);
+    }
+}
+
+void storeLevel(App& app) {
+    const Grid& grid = app.LevelGrid;
+    const auto balls = std::count_if(grid.begin(), grid.end(), [](std::int16_t code) {
+        return code == level_code::kKa || code == level_code::kKaOnTarget;
+    });
+    // A level without cheese always gets time unit 0, even when it is refused.
+    if (std::find(grid.begin(), grid.end(), level_code::kCheese) == grid.end()) app.Form3.VScroll2.setValue(0);
+    if (balls != 1) {
+        app.messages.show("kann Level nicht speichern! Sie benötigen exakt einen Ball!\rSie haben" +
+                          numberText(balls) + " Bälle!");
+        return;
+    }
+    rewriteRecord(app, kStoreButton, [&app](LevelRecord& record) { takeBoard(app, record); });
+}
+
+void deleteLevel(App& app) {
+    if (app.messages.show("Sind Sie sicher?", Buttons::YesNo, Icon::Question) != Answer::Yes) return;
+    rewriteRecord(app, kDeleteButton, [](LevelRecord& record) { record = LevelRecord{}; });
+}
+
+}  // namespace talvenmoor
