@@ -147,7 +147,7 @@ EditorMenuWindow::EditorMenuWindow() : Form("Form3") {
     for (int row = 0; row < 3; ++row) {
         const int top = 120 + row * 600;
         const auto k = static_cast<std::size_t>(row);
-        add(at(Label5[k], 2100, top, 2415, 255)).caption = headings[row];
+        add(at(Label5[k], 1995, top, 2610, 255)).caption = headings[row];
         add(at(*bars[row], 2100, top + 270, 1695, 255)).accessibleName = headings[row];
         add(at(*readouts[row], 3840, top + 270, 675, 255));
     }

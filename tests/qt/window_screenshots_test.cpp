@@ -158,5 +158,18 @@ TEST_F(Windows, BoardInEverySizeFromThePlayButton) {
     }
 }
 
+TEST_F(Windows, EditorBoardAndMenu) {
+    click(f.app->Form4.Command1);
+    binding->dispatch([this] {
+        f.app->Form2.Option1[1].click();
+        f.app->Form2.HScroll1.setValue(1);
+        f.app->Form2.Option2[1].click();
+        f.app->Form2.Command1[1].click();
+    });
+    expectReadable(f.app->Form1, "editor-board");
+    click(f.app->Form1.Command2[0]);
+    expectReadable(f.app->Form3, "editor-menu");
+}
+
 }  // namespace
 }  // namespace talvenmoor::testing
