@@ -204,9 +204,21 @@ void FormWidget::sync() {
     setWindowTitle(QString::fromStdString(form_.caption));
     for (auto& [control, widget] : widgets_) syncControl(*control, *widget);
     setFixedSize(clientSize());
-    move(pixels(form_.place.left), pixels(form_.place.top));
+    // Placed only when the game moves the window, so that the player can
+    // move it too.
+    const QPoint place(pixels(form_.place.left), pixels(form_.place.top));
+    if (place != placed_) {
+        move(place);
+        placed_ = place;
+    }
     setEnabled(form_.enabled);
-    if (form_.visible != isVisible()) setVisible(form_.visible);
+    if (form_.visible != isVisible()) {
+        setVisible(form_.visible);
+        if (form_.visible) {
+            raise();
+            activateWindow();
+        }
+    }
 }
 
 void FormWidget::closeEvent(QCloseEvent* event) {

@@ -34,6 +34,7 @@ private:
     Form& form_;
     Dispatch dispatch_;
     std::map<Control*, QWidget*> widgets_;
+    QPoint placed_{-1, -1};
 };
 
 }  // namespace talvenmoor
