@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include "qt/fonts.h"
 #include "qt/key_codes.h"
 #include "qt/picture_widget.h"
 #include "qt/sprite_pixmaps.h"
@@ -27,13 +28,6 @@ constexpr int kTitlePixels = 25;
 
 QString qText(const std::string& text) { return QString::fromStdString(text).replace(QChar('\r'), QChar('\n')); }
 
-QFont fontOf(const FontStyle& style) {
-    QFont font(style.serif ? "Liberation Serif" : "Liberation Sans");
-    font.setPixelSize(static_cast<int>(style.points * 96.0 / 72.0 + 0.5));
-    font.setBold(style.bold);
-    return font;
-}
-
 QRect pixelRect(const Rect& place) {
     return {pixels(place.left), pixels(place.top), pixels(place.width), pixels(place.height)};
 }
@@ -44,7 +38,7 @@ FormWidget::FormWidget(Form& form, Dispatch dispatch) : form_(form), dispatch_(s
     setObjectName(QString::fromStdString(form.name));
     setMouseTracking(true);
     if (form.keyPreview) setFocusPolicy(Qt::StrongFocus);
-    setFont(fontOf({!form.toolWindow, 8.25, false}));
+    setFont(gameFont({!form.toolWindow, 8.25, false}));
     // Frames first, so that controls inside them find their parent widget.
     for (Control* control : form.controls()) {
         if (dynamic_cast<Frame*>(control) != nullptr && control->parent == nullptr) widgets_[control] = build(*control, this);
@@ -138,7 +132,7 @@ void FormWidget::syncControl(Control& control, QWidget& widget) {
     if (auto* button = dynamic_cast<CommandButton*>(&control)) {
         auto& push = static_cast<QPushButton&>(widget);
         push.setText(qText(button->caption));
-        push.setFont(fontOf(button->font));
+        push.setFont(gameFont(button->font));
     } else if (auto* check = dynamic_cast<CheckBox*>(&control)) {
         auto& box = static_cast<QCheckBox&>(widget);
         box.setText(qText(check->caption));
@@ -176,7 +170,7 @@ void FormWidget::syncControl(Control& control, QWidget& widget) {
     } else if (auto* caption = dynamic_cast<Label*>(&control)) {
         auto& label = static_cast<QLabel&>(widget);
         label.setText(qText(caption->caption));
-        label.setFont(fontOf(caption->font));
+        label.setFont(gameFont(caption->font));
         label.setFrameStyle(caption->bordered ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
         label.setAlignment((caption->centred ? Qt::AlignHCenter : Qt::AlignLeft) |
                            (caption->place.height > 400 ? Qt::AlignTop : Qt::AlignVCenter));

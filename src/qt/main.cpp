@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QScreen>
 
+#include "qt/fonts.h"
 #include "qt/qt_binding.h"
 #include "qt/qt_message_boxes.h"
 #include "qt/qt_sound_device.h"
@@ -14,6 +15,7 @@ using namespace talvenmoor;
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Talvenmoor");
+    QApplication::setFont(gameFont({}));
     WorkFolder folder(QDir::currentPath().toStdString());
     SystemClock clock;
     QtMessageBoxes messages;
