@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "storage/level_text.h"
+#include "storage/level_sources.h"
 
 namespace talvenmoor::tool {
 

@@ -1,15 +1,13 @@
-// Reading and writing the level and header sources, and turning a folder of
-// them into the data file and back. Every reader fills a scratch value and
-// hands it out only when the whole text has been checked.
+// Reading and writing the source text of one level and of the header. Every
+// reader fills a scratch value and hands it out only when the whole text has
+// been checked.
 #include "storage/level_text.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <fstream>
 #include <functional>
 #include <iterator>
-#include <limits>
 #include <set>
 #include <span>
 #include <vector>
@@ -59,18 +57,9 @@ constexpr std::string_view kExtraField = "extra";
 constexpr std::size_t kExtraPerLine = 16;
 constexpr std::string_view kKeys = "UDLR";
 
-struct Bank {
-    std::string_view prefix;
-    std::int32_t offset = 0;
-};
-constexpr std::array<Bank, 2> kBanks = {{{"classic", kClassicBank}, {"own", kOwnBank}}};
 
 Problem at(int line, std::string message) { return Problem{std::move(message), {}, line}; }
 
-Problem inFile(Problem problem, std::string file) {
-    problem.file = std::move(file);
-    return problem;
-}
 
 std::string quoted(std::string_view name) { return std::string("'").append(name).append(":'"); }
 
@@ -296,14 +285,6 @@ std::optional<Problem> readSolution(std::string_view value, int line, std::strin
     return std::nullopt;
 }
 
-// Every file name a source folder may hold.
-std::vector<std::string> sourceNames() {
-    std::vector<std::string> names = {kHeaderFileName};
-    for (const Bank& bank : kBanks) {
-        for (int level = 1; level <= kLevelsPerBank; ++level) names.push_back(levelFileName(bank.offset, level));
-    }
-    return names;
-}
 
 }  // namespace
 
@@ -313,10 +294,6 @@ std::string Problem::text() const {
     return where.empty() ? message : where + ": " + message;
 }
 
-std::string levelFileName(std::int32_t bankOffset, int level) {
-    const Bank& bank = bankOffset == kOwnBank ? kBanks[1] : kBanks[0];
-    return std::string(bank.prefix) + "-" + twoDigits(level) + ".txt";
-}
 
 Checked<LevelSource> parseLevelText(std::string_view text) {
     Bytes record(kRecordLength, 0);
@@ -380,109 +357,6 @@ std::string headerText(const Bytes& header) {
         appendNumbers(out, kExtraField, extra.subspan(at, std::min(kExtraPerLine, extra.size() - at)));
     }
     return out;
-}
-
-Checked<Bytes> packSources(const SourceFiles& files) {
-    const std::vector<std::string> names = sourceNames();
-    for (const auto& entry : files) {
-        if (std::find(names.begin(), names.end(), entry.first) == names.end()) {
-            return Problem{"not a level source (header.txt, classic-01.txt .. own-50.txt)", entry.first};
-        }
-    }
-    const auto header = files.find(kHeaderFileName);
-    if (header == files.end()) return Problem{"the file is missing", kHeaderFileName};
-    auto parsedHeader = parseHeaderText(header->second);
-    if (const auto* problem = std::get_if<Problem>(&parsedHeader)) return inFile(*problem, kHeaderFileName);
-    Bytes file = std::get<Bytes>(std::move(parsedHeader));
-    const auto headerLength = static_cast<std::int32_t>(file.size());
-    file.resize(file.size() + kBanksLength, 0);
-    for (const Bank& bank : kBanks) {
-        for (int level = 1; level <= kLevelsPerBank; ++level) {
-            const std::string name = levelFileName(bank.offset, level);
-            const auto source = files.find(name);
-            if (source == files.end()) continue;
-            const auto parsed = parseLevelText(source->second);
-            if (const auto* problem = std::get_if<Problem>(&parsed)) return inFile(*problem, name);
-            const Bytes record = std::get<LevelSource>(parsed).record.encode();
-            std::copy(record.begin(), record.end(), file.begin() + recordStart(level, headerLength, bank.offset));
-        }
-    }
-    return file;
-}
-
-Checked<SourceFiles> unpackSources(const Bytes& dataFile) {
-    if (dataFile.size() < static_cast<std::size_t>(kSmallestDataFile)) {
-        return Problem{"the file has " + std::to_string(dataFile.size()) + " bytes; a data file has at least " +
-                       std::to_string(kSmallestDataFile)};
-    }
-    if (dataFile.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
-        return Problem{"the file is too large for a data file"};
-    }
-    const auto headerLength = static_cast<std::int32_t>(dataFile.size()) - kBanksLength;
-    SourceFiles files;
-    files[kHeaderFileName] = headerText(Bytes(dataFile.begin(), dataFile.begin() + headerLength));
-    for (const Bank& bank : kBanks) {
-        for (int level = 1; level <= kLevelsPerBank; ++level) {
-            const auto start = dataFile.begin() + recordStart(level, headerLength, bank.offset);
-            const Bytes bytes(start, start + kRecordLength);
-            if (std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t byte) { return byte == 0; })) continue;
-            auto text = levelText(*LevelRecord::decode(bytes));
-            if (const auto* problem = std::get_if<Problem>(&text)) {
-                return Problem{std::string(bank.prefix) + " level " + std::to_string(level) + ": " + problem->message};
-            }
-            files[levelFileName(bank.offset, level)] = std::get<std::string>(std::move(text));
-        }
-    }
-    return files;
-}
-
-Checked<SourceFiles> readSourceFolder(const std::filesystem::path& folder) {
-    std::error_code error;
-    if (!std::filesystem::is_directory(folder, error)) return Problem{"no such folder", folder.string()};
-    SourceFiles files;
-    std::filesystem::directory_iterator entry(folder, error);
-    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-        const std::filesystem::path& path = entry->path();
-        if (path.extension() != ".txt") continue;
-        auto bytes = readFileBytes(path);
-        if (const auto* problem = std::get_if<Problem>(&bytes)) return *problem;
-        const Bytes& content = std::get<Bytes>(bytes);
-        files[path.filename().string()] = std::string(content.begin(), content.end());
-    }
-    if (error) return Problem{"the folder cannot be listed", folder.string()};
-    return files;
-}
-
-std::optional<Problem> writeSourceFolder(const SourceFiles& files, const std::filesystem::path& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) return Problem{"the folder cannot be created", folder.string()};
-    for (const std::string& name : sourceNames()) {
-        if (std::filesystem::exists(folder / name, error)) {
-            return Problem{"the folder already holds level sources; unpack into a new one", folder.string()};
-        }
-    }
-    for (const auto& [name, text] : files) {
-        if (auto problem = writeFileBytes(folder / name, Bytes(text.begin(), text.end()))) return problem;
-    }
-    return std::nullopt;
-}
-
-Checked<Bytes> readFileBytes(const std::filesystem::path& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return Problem{"no such file", path.string()};
-    std::ifstream in(path, std::ios::binary);
-    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) return Problem{"the file cannot be read", path.string()};
-    return bytes;
-}
-
-std::optional<Problem> writeFileBytes(const std::filesystem::path& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) return Problem{"the file cannot be written", path.string()};
-    return std::nullopt;
 }
 
 }  // namespace talvenmoor

@@ -1,10 +1,8 @@
-// The readable sources of the shipped data file: one text file per level
-// record, one for the settings header, and the packing of such a folder into
-// the game data file and back. data/levels/README.md describes the format.
+// The readable sources of the shipped data file: the text of one level
+// record and of the settings header. data/levels/README.md describes the
+// format.
 #pragma once
 
-#include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,9 +34,6 @@ inline constexpr std::string_view kLevelLegend = "._xbBkK1234=^>v<~cs#";
 
 inline constexpr const char* kHeaderFileName = "header.txt";
 
-// "classic-01.txt" .. "classic-50.txt" for the classic bank, "own-01.txt"
-// .. "own-50.txt" for the own bank.
-std::string levelFileName(std::int32_t bankOffset, int level);
 
 struct LevelSource {
     LevelRecord record;
@@ -53,21 +48,5 @@ Checked<std::string> levelText(const LevelRecord& record);
 Checked<Bytes> parseHeaderText(std::string_view text);
 std::string headerText(const Bytes& header);
 
-// Source texts by file name.
-using SourceFiles = std::map<std::string, std::string>;
-
-// The whole data file; a missing level file is an empty slot.
-Checked<Bytes> packSources(const SourceFiles& files);
-// The header and one text per level slot that is not empty.
-Checked<SourceFiles> unpackSources(const Bytes& dataFile);
-
-// Every "*.txt" file of a folder.
-Checked<SourceFiles> readSourceFolder(const std::filesystem::path& folder);
-// Creates the folder when needed; refuses one that already holds sources,
-// so that no level of an earlier unpacking is left behind or overwritten.
-std::optional<Problem> writeSourceFolder(const SourceFiles& files, const std::filesystem::path& folder);
-
-Checked<Bytes> readFileBytes(const std::filesystem::path& path);
-std::optional<Problem> writeFileBytes(const std::filesystem::path& path, const Bytes& bytes);
 
 }  // namespace talvenmoor

@@ -5,7 +5,7 @@
 #include "app/app.h"
 #include "core/keys.h"
 #include "storage/data_file.h"
-#include "storage/level_text.h"
+#include "storage/level_sources.h"
 #include "support/play_helpers.h"
 
 namespace talvenmoor {

@@ -3,7 +3,7 @@
 
 #include "core/board.h"
 #include "storage/data_file.h"
-#include "storage/level_text.h"
+#include "storage/level_sources.h"
 
 namespace talvenmoor::testing {
 

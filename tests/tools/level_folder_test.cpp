@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "storage/level_text.h"
+#include "storage/level_sources.h"
 #include "support/fakes.h"
 
 namespace talvenmoor {

@@ -2,7 +2,7 @@
 // and the messages for sources that are refused.
 #include <gtest/gtest.h>
 
-#include "storage/level_text.h"
+#include "storage/level_sources.h"
 
 namespace talvenmoor {
 namespace {

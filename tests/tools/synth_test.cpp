@@ -7,7 +7,7 @@
 
 #include "sound/synth.h"
 #include "sound/wav.h"
-#include "storage/level_text.h"
+#include "storage/level_sources.h"
 
 namespace talvenmoor {
 namespace {

@@ -1,0 +1,35 @@
+// A folder of level sources ("header.txt", "classic-01.txt" .. "own-50.txt")
+// and the game data file they make.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "storage/level_text.h"
+
+namespace talvenmoor {
+
+// "classic-01.txt" .. "classic-50.txt" for the classic bank, "own-01.txt"
+// .. "own-50.txt" for the own bank.
+std::string levelFileName(std::int32_t bankOffset, int level);
+
+// Source texts by file name.
+using SourceFiles = std::map<std::string, std::string>;
+
+// The whole data file; a missing level file is an empty slot.
+Checked<Bytes> packSources(const SourceFiles& files);
+// The header and one text per level slot that is not empty.
+Checked<SourceFiles> unpackSources(const Bytes& dataFile);
+
+// Every "*.txt" file of a folder.
+Checked<SourceFiles> readSourceFolder(const std::filesystem::path& folder);
+// Creates the folder when needed; refuses one that already holds sources,
+// so that no level of an earlier unpacking is left behind or overwritten.
+std::optional<Problem> writeSourceFolder(const SourceFiles& files, const std::filesystem::path& folder);
+
+Checked<Bytes> readFileBytes(const std::filesystem::path& path);
+std::optional<Problem> writeFileBytes(const std::filesystem::path& path, const Bytes& bytes);
+
+}  // namespace talvenmoor
