@@ -140,6 +140,7 @@ TEST_F(Windows, BoardInEverySizeFromThePlayButton) {
             f.app->Form2.Command1[0].click();
         });
         EXPECT_EQ(f.app->Form1.Picture1.drawing().size(), 400u);
+        expectReadable(f.app->Form1, names[size]);
         for (int key : {37, 38, 38}) {
             binding->dispatch([this, key] {
                 f.app->Form1.keyDown(key);
@@ -150,7 +151,7 @@ TEST_F(Windows, BoardInEverySizeFromThePlayButton) {
         binding->dispatch([this] { f.app->Form1.Timer1.tick(); });
         EXPECT_EQ(f.app->Form1.caption.substr(0, 8), "00:00:02");
         EXPECT_EQ(f.app->Form1.caption.substr(f.app->Form1.caption.size() - 9), "Level: 01");
-        expectReadable(f.app->Form1, names[size]);
+        expectReadable(f.app->Form1, std::string(names[size]) + "-playing");
         EXPECT_EQ(binding->widgetOf(f.app->Form1)->width(), 20 * pixels(f.app->Form1.Image1[0].place.height));
         binding->dispatch([this] { f.app->Form1.keyDown(27); });
         if (size == 0) expectReadable(f.app->Form7, "save-dialog");
