@@ -3,7 +3,7 @@
 
 namespace talvenmoor {
 
-App::App(Services services)
+App::App(const Services& services)
     : folder(services.folder),
       clock(services.clock),
       messages(services.messages),

@@ -32,7 +32,7 @@ struct Services {
 
 class App : public GameState {
 public:
-    explicit App(Services services);
+    explicit App(const Services& services);
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 

@@ -146,7 +146,7 @@ void Main(App& app) {
     }
 }
 
-std::unique_ptr<App> createGame(Services services) {
+std::unique_ptr<App> createGame(const Services& services) {
     auto app = std::make_unique<App>(services);
     connectEvents(*app);
     return app;

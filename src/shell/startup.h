@@ -8,7 +8,7 @@
 namespace talvenmoor {
 
 // Builds the application with every window's events connected.
-std::unique_ptr<App> createGame(Services services);
+std::unique_ptr<App> createGame(const Services& services);
 
 // The program's start: tests the folder, fits the sprite sizes to the
 // screen, shows the info window, reads the settings and the play count,
