@@ -15,6 +15,13 @@ T& at(T& control, int left, int top, int width, int height) {
     return control;
 }
 
+// What a screen reader says for each sprite of the editor's palette.
+constexpr const char* kPaletteNames[] = {
+    "Abgrund",         "Boden",           "Zielfeld",        "Kiste",           "Kiste auf Zielfeld",
+    "Ka",              "Ka auf Zielfeld", "Bröckelboden 1",  "Bröckelboden 2",  "Bröckelboden 3",
+    "Bröckelboden 4",  "Plankenbrücke",   "Einbahn hoch",    "Einbahn rechts",  "Einbahn runter",
+    "Einbahn links",   "Eis",             "Käse",            "Plattenstapel",   "Schranke"};
+
 FontStyle regular() { return {false, 8.25, false}; }
 FontStyle bold() { return {true, 8.25, false}; }
 }  // namespace
@@ -29,7 +36,7 @@ BoardWindow::BoardWindow() : Form("Form1") {
     Picture2.accessibleName = "Gewählter Baustein";
     for (std::size_t k = 0; k < Image1.size(); ++k) {
         add(Image1[k]).visible = false;
-        Image1[k].accessibleName = "Baustein " + std::to_string(k);
+        Image1[k].accessibleName = kPaletteNames[k];
     }
     add(at(Frame2, 0, 0, 675, 1155)).visible = false;
     const char* captions[] = {"Disk", "füllen", "redraw"};
