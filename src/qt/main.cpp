@@ -2,12 +2,15 @@
 // boxes and sound.
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QScreen>
 
+#include "app/picture_ids.h"
 #include "qt/fonts.h"
 #include "qt/qt_binding.h"
 #include "qt/qt_message_boxes.h"
 #include "qt/qt_sound_device.h"
+#include "qt/sprite_pixmaps.h"
 #include "shell/startup.h"
 
 using namespace talvenmoor;
@@ -16,6 +19,7 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Talvenmoor");
     QApplication::setFont(gameFont({}));
+    QApplication::setWindowIcon(QIcon(pixmapFor(kInfoPictureId)));
     WorkFolder folder(QDir::currentPath().toStdString());
     SystemClock clock;
     QtMessageBoxes messages;
