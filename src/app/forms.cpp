@@ -220,19 +220,22 @@ SaveDialogWindow::SaveDialogWindow() : Form("Form7") {
     caption = "speichern";
     // A little wider than the classic layout: its German headings need the room.
     place = {0, 0, 3465, 2205};
+    // The heading takes the whole width; everything below stands in one
+    // centred column of the classic widths.
+    constexpr int column = 210;
     add(at(Label2[0], 60, 60, 3300, 255)).caption = "Speicherplätze  (anklicken zum Speichern)";
     for (std::size_t k = 0; k < Command1.size(); ++k) {
-        add(at(Command1[k], 120 + static_cast<int>(k) * 375, 330, 315, 255)).caption = std::to_string(k + 1);
+        add(at(Command1[k], column + static_cast<int>(k) * 375, 330, 315, 255)).caption = std::to_string(k + 1);
         Command1[k].font = regular();
     }
-    add(at(Label2[1], 120, 660, 3000, 255)).caption = "Spielstandbeschreibung eingeben";
-    add(at(Text1, 120, 930, 2955, 285)).accessibleName = "Spielstandbeschreibung eingeben";
-    add(at(Command2, 120, 1290, 2955, 435)).caption = "Menü";
+    add(at(Label2[1], column, 660, 2955, 255)).caption = "Spielstandbeschreibung eingeben";
+    add(at(Text1, column, 930, 2955, 285)).accessibleName = "Spielstandbeschreibung eingeben";
+    add(at(Command2, column, 1290, 2955, 435)).caption = "Menü";
     Command2.font = bold();
-    add(at(Text2, 60, 1830, 855, 285)).accessibleName = "Videoname";
-    add(at(Label1, 945, 1830, 1200, 285)).caption = " <- Videoname";
+    add(at(Text2, column, 1830, 855, 285)).accessibleName = "Videoname";
+    add(at(Label1, column + 885, 1830, 1200, 285)).caption = " <- Videoname";
     Label1.bordered = true;
-    add(at(Check1, 2070, 2190, 1275, 255)).caption = "Video offen";
+    add(at(Check1, column + 1680, 2190, 1275, 255)).caption = "Video offen";
     Check1.setValue(1);
 }
 
