@@ -10,6 +10,14 @@ int terrain(int playCode) {
 
 int occupant(int playCode) { return playCode - 10 * terrain(playCode); }
 
+int cellOfKa(const Grid& play) {
+    int found = -1;
+    for (int i = 0; i < kCells; ++i) {
+        if (occupant(play[i]) == occupant_code::kKa) found = i;
+    }
+    return found;
+}
+
 int levelToPlay(int levelCode) {
     switch (levelCode) {
         case level_code::kBox: return 11;

@@ -26,6 +26,9 @@ inline constexpr int kNothing = 0, kBox = 1, kKa = 2;
 int terrain(int playCode);
 int occupant(int playCode);
 
+// The last cell whose occupant is Ka, whatever it stands on; -1 when none.
+int cellOfKa(const Grid& play);
+
 // The play code a level code starts as when a level begins.
 int levelToPlay(int levelCode);
 // The sprite that shows a play code on the whole board (a box or Ka shows as

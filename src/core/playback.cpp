@@ -2,6 +2,7 @@
 #include "core/playback.h"
 
 #include "app/app.h"
+#include "core/board.h"
 #include "core/cheese.h"
 #include "core/keys.h"
 #include "core/movement.h"
@@ -67,7 +68,8 @@ void StartFromVideo(App& app) {
     if (video.trailer) {
         app.startTime = kClockNotStarted;
         app.PlayGrid = video.trailer->board;
-        app.playerCell = static_cast<std::int16_t>(kaCell(app.PlayGrid));
+        // Ka may have been left on any ground, an arrow or ice as well.
+        app.playerCell = static_cast<std::int16_t>(cellOfKa(app.PlayGrid));
     }
     PaintLevel(app);
     ApplySpriteSize(app);

@@ -27,10 +27,8 @@ void loadSlotClick(App& app, int index) {
     menu.Command1[1].enabled = false;
     menu.Label9.caption = " Video";
     app.PlayGrid = game.board;
-    for (int i = 0; i < kCells; ++i) {
-        if (occupant(game.board[i]) == occupant_code::kKa) app.playerCell = static_cast<std::int16_t>(i);
-        app.LevelGrid[i] = static_cast<std::int16_t>(playToSprite(game.board[i]));
-    }
+    app.playerCell = static_cast<std::int16_t>(cellOfKa(game.board));
+    for (int i = 0; i < kCells; ++i) app.LevelGrid[i] = static_cast<std::int16_t>(playToSprite(game.board[i]));
     app.carriedTiles = static_cast<std::int16_t>(game.tiles);
     app.cheeseInterval = static_cast<std::int16_t>(game.cheeseUnit);
     app.cheeseCountdown = static_cast<std::int16_t>(game.countdown);

@@ -136,5 +136,20 @@ TEST(Playback, OpenVideoIsContinuedWithItsTimeAndRecording) {
     EXPECT_EQ(f.temp.readFile(kRecordingBuffer).size(), buffer.size() + 1);
 }
 
+TEST(Playback, OpenVideoLeftWithKaOnAnArrowGoesOnFromThere) {
+    GameFixture f;
+    startLevel(f, {{"k>__x", "__b__"}});
+    press(f, kRight);
+    press(f, kEscape);
+    f.app->Form7.Text2.text = "PFEIL";
+    f.app->Form7.Command2.click();
+    App& app = *f.app;
+    app.Form2.File1.doubleClick(0);
+    EXPECT_EQ(app.playerCell, 1);
+    press(f, kRight);
+    EXPECT_EQ(app.PlayGrid[1], 130);
+    EXPECT_EQ(app.PlayGrid[2], 12);
+}
+
 }  // namespace
 }  // namespace talvenmoor
