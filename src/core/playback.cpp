@@ -2,7 +2,6 @@
 #include "core/playback.h"
 
 #include "app/app.h"
-#include "core/board.h"
 #include "core/cheese.h"
 #include "core/keys.h"
 #include "core/movement.h"
@@ -36,12 +35,8 @@ void continueOpenVideo(App& app, const Video& video, const Bytes& file) {
         const Bytes headerAndSteps(file.begin(), file.end() - kVideoTrailerLength);
         if (app.folder.write(kRecordingBuffer, 1, headerAndSteps)) app.openVideo = kRecordingBuffer;
     }
-    app.carriedTiles = static_cast<std::int16_t>(trailer.tiles);
-    app.cheeseInterval = static_cast<std::int16_t>(trailer.cheeseUnit);
-    app.cheeseCountdown = static_cast<std::int16_t>(trailer.countdown + 1);
-    app.carriedTime = carriedTimeText(trailer.hours, trailer.minutes, trailer.seconds);
-    const int ka = kaCell(app.PlayGrid);
-    if (ka >= 0) app.playerCell = static_cast<std::int16_t>(ka);
+    takeOverProgress(app, trailer);
+    ++app.cheeseCountdown;
 }
 }  // namespace
 
@@ -63,14 +58,10 @@ void StartFromVideo(App& app) {
     app.videoLength = length;
     const std::int32_t gridOffset = video.trailer ? length - kVideoTrailerLength : 0;
     app.videoPos = gridOffset + kVideoHeaderLength + 1;
-    app.startTime = kLevelToConvert;
+    // A plain video starts from its header's level; an open video's board is
+    // taken over from its trailer.
+    app.startTime = video.trailer ? kClockNotStarted : kLevelToConvert;
     app.LevelGrid = video.levelGrid;
-    if (video.trailer) {
-        app.startTime = kClockNotStarted;
-        app.PlayGrid = video.trailer->board;
-        // Ka may have been left on any ground, an arrow or ice as well.
-        app.playerCell = static_cast<std::int16_t>(cellOfKa(app.PlayGrid));
-    }
     PaintLevel(app);
     ApplySpriteSize(app);
     if (video.trailer) {

@@ -2,7 +2,7 @@
 #include "core/recorder.h"
 
 #include "app/app.h"
-#include "storage/data_file.h"
+#include "core/board.h"
 #include "storage/video_files.h"
 
 namespace talvenmoor {
@@ -13,40 +13,54 @@ int twoDigitField(const std::string& text, std::size_t from) {
 }
 
 bool bufferOpen(const App& app) { return app.openVideo == std::string(kRecordingBuffer); }
+
+void recordBytes(App& app, const Bytes& bytes) {
+    if (app.readOnlyMedia || !bufferOpen(app)) return;
+    app.folder.append(kRecordingBuffer, bytes);
+}
 }  // namespace
 
 void StartRecording(App& app) {
     app.openVideo.reset();
     if (app.readOnlyMedia) return;
     app.folder.remove(kRecordingBuffer);
-    Bytes header;
-    header.reserve(kVideoHeaderLength);
-    for (std::int16_t code : app.LevelGrid) header.push_back(static_cast<std::uint8_t>(code));
+    Bytes header = gridBytes(app.LevelGrid);
     header.push_back(static_cast<std::uint8_t>(app.carriedTiles));
     if (app.folder.write(kRecordingBuffer, 1, header)) app.openVideo = kRecordingBuffer;
 }
 
-void recordByte(App& app, int byte) {
-    if (app.readOnlyMedia || !bufferOpen(app)) return;
-    app.folder.append(kRecordingBuffer, {static_cast<std::uint8_t>(byte)});
-}
+void recordByte(App& app, int byte) { recordBytes(app, {static_cast<std::uint8_t>(byte)}); }
 
-void AppendPlayGrid(App& app) {
-    if (app.readOnlyMedia || !bufferOpen(app)) return;
-    Bytes grid;
-    for (std::int16_t code : app.PlayGrid) grid.push_back(static_cast<std::uint8_t>(code));
-    app.folder.append(kRecordingBuffer, grid);
-}
+void AppendPlayGrid(App& app) { recordBytes(app, gridBytes(app.PlayGrid)); }
 
 void appendOpenVideoTrailer(App& app) {
     AppendPlayGrid(app);
-    const CountBytes countdown = splitBase255(app.cheeseCountdown);
+    Bytes tail = progressTail(progressToStore(app));
+    tail.push_back(kOpenVideoMarker);
+    recordBytes(app, tail);
+}
+
+GameProgress progressToStore(const App& app) {
+    GameProgress progress;
+    progress.board = app.PlayGrid;
+    progress.tiles = app.carriedTiles;
+    progress.cheeseUnit = app.cheeseInterval;
+    progress.countdown = app.cheeseCountdown;
     const ElapsedTime time = elapsedToStore(app);
-    for (int byte : {static_cast<int>(app.carriedTiles), static_cast<int>(app.cheeseInterval),
-                     static_cast<int>(countdown.high), static_cast<int>(countdown.low), time.hours, time.minutes,
-                     time.seconds, kOpenVideoMarker}) {
-        recordByte(app, byte);
-    }
+    progress.hours = time.hours;
+    progress.minutes = time.minutes;
+    progress.seconds = time.seconds;
+    return progress;
+}
+
+void takeOverProgress(App& app, const GameProgress& progress) {
+    app.PlayGrid = progress.board;
+    // Ka may have been left on any ground, an arrow or ice as well.
+    app.playerCell = static_cast<std::int16_t>(cellOfKa(progress.board));
+    app.carriedTiles = static_cast<std::int16_t>(progress.tiles);
+    app.cheeseInterval = static_cast<std::int16_t>(progress.cheeseUnit);
+    app.cheeseCountdown = static_cast<std::int16_t>(progress.countdown);
+    app.carriedTime = carriedTimeText(progress.hours, progress.minutes, progress.seconds);
 }
 
 ElapsedTime elapsedToStore(const App& app) {

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "storage/game_progress.h"
+
 namespace talvenmoor {
 
 class App;
@@ -27,6 +29,11 @@ struct ElapsedTime {
     int seconds = 99;
 };
 ElapsedTime elapsedToStore(const App& app);
+// The game as a saved game or an open video keeps it when it is left.
+GameProgress progressToStore(const App& app);
+// Takes over a stored game: its board, Ka's cell, tiles, cheese clock (as
+// stored) and the carried time.
+void takeOverProgress(App& app, const GameProgress& progress);
 // "hh:mm:ss" of a stored time.
 std::string hmsText(int hours, int minutes, int seconds);
 // The carried time of a continued game as the title line shows it.

@@ -30,15 +30,8 @@ void saveSlotClick(App& app, int index) {
     SaveDialogWindow& dialog = app.Form7;
     dialog.Text1.text = padOrCut(dialog.Text1.text, 43);
     SavedGame game;
-    game.board = app.PlayGrid;
+    static_cast<GameProgress&>(game) = progressToStore(app);
     game.description = dialog.Text1.text;
-    game.tiles = app.carriedTiles;
-    game.cheeseUnit = app.cheeseInterval;
-    game.countdown = app.cheeseCountdown;
-    const ElapsedTime time = elapsedToStore(app);
-    game.hours = time.hours;
-    game.minutes = time.minutes;
-    game.seconds = time.seconds;
     if (!writeSlot(app, index + 1, game.encode())) {
         app.messages.show("Spielstand konnte nicht gespeichert werden!", Buttons::Ok, Icon::Exclamation);
         return;

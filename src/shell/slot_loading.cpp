@@ -26,13 +26,8 @@ void loadSlotClick(App& app, int index) {
     menu.Command1[0].caption = "Spiel fortsetzen";
     menu.Command1[1].enabled = false;
     menu.Label9.caption = " Video";
-    app.PlayGrid = game.board;
-    app.playerCell = static_cast<std::int16_t>(cellOfKa(game.board));
+    takeOverProgress(app, game);
     for (int i = 0; i < kCells; ++i) app.LevelGrid[i] = static_cast<std::int16_t>(playToSprite(game.board[i]));
-    app.carriedTiles = static_cast<std::int16_t>(game.tiles);
-    app.cheeseInterval = static_cast<std::int16_t>(game.cheeseUnit);
-    app.cheeseCountdown = static_cast<std::int16_t>(game.countdown);
-    app.carriedTime = carriedTimeText(game.hours, game.minutes, game.seconds);
     menu.Label4.caption = " " + game.description;
     menu.Label8.caption = rightChars(numberText(game.tiles), 3);
     menu.Label7.caption = hmsText(game.hours, game.minutes, game.seconds);

@@ -1,7 +1,6 @@
 // Writer and reader of the slot file; the countdown is split in base 255.
 #include "storage/saved_game_file.h"
 
-#include "storage/data_file.h"
 #include "storage/play_board.h"
 #include "storage/saved_games.h"
 
@@ -14,16 +13,11 @@ constexpr std::size_t kTilesAt = kDescriptionStart + kDescriptionLength;  // 0-b
 }  // namespace
 
 Bytes SavedGame::encode() const {
-    Bytes bytes;
-    bytes.reserve(kSavedGameLength);
-    for (std::int16_t code : board) bytes.push_back(static_cast<std::uint8_t>(code));
+    Bytes bytes = gridBytes(board);
     const Bytes text = toCp1252(padOrCut(description, kDescriptionLength));
     bytes.insert(bytes.end(), text.begin(), text.end());
-    const CountBytes clock = splitBase255(countdown);
-    for (int value : {tiles, cheeseUnit, static_cast<int>(clock.high), static_cast<int>(clock.low), hours, minutes,
-                      seconds}) {
-        bytes.push_back(static_cast<std::uint8_t>(value));
-    }
+    const Bytes tail = progressTail(*this);
+    bytes.insert(bytes.end(), tail.begin(), tail.end());
     return bytes;
 }
 
@@ -33,16 +27,10 @@ std::variant<SavedGame, std::string> decodeSavedGame(const Bytes& file) {
                std::to_string(kSavedGameLength);
     }
     SavedGame game;
-    for (int i = 0; i < kCells; ++i) game.board[i] = file[static_cast<std::size_t>(i)];
+    game.board = gridFrom(file, 0);
     if (auto problem = playBoardProblem(game.board)) return *problem;
     game.description = fromCp1252(Bytes(file.begin() + kDescriptionStart, file.begin() + kTilesAt));
-    const auto at = [&](std::size_t k) { return static_cast<int>(file[kTilesAt + k]); };
-    game.tiles = at(0);
-    game.cheeseUnit = at(1);
-    game.countdown = joinBase255({file[kTilesAt + 2], file[kTilesAt + 3]});
-    game.hours = at(4);
-    game.minutes = at(5);
-    game.seconds = at(6);
+    readProgressTail(file, kTilesAt, game);
     return game;
 }
 

@@ -5,20 +5,12 @@
 #include <string>
 #include <variant>
 
-#include "app/game_state.h"
-#include "platform/text.h"
+#include "storage/game_progress.h"
 
 namespace talvenmoor {
 
-struct SavedGame {
-    Grid board{};             // play codes
+struct SavedGame : GameProgress {
     std::string description;  // exactly 43 characters
-    int tiles = 0;
-    int cheeseUnit = 0;
-    int countdown = 0;        // seconds to the next spread, as stored
-    int hours = 99;
-    int minutes = 99;
-    int seconds = 99;
 
     Bytes encode() const;
 };

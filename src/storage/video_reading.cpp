@@ -2,7 +2,6 @@
 #include "storage/video_reading.h"
 
 #include "core/board.h"
-#include "storage/data_file.h"
 #include "storage/play_board.h"
 #include "storage/video_files.h"
 
@@ -27,17 +26,10 @@ std::optional<std::string> headerProblem(const Grid& level) {
 }
 
 VideoTrailer readTrailer(const Bytes& file) {
-    const std::size_t length = file.size();
-    const auto at = [&](std::size_t fromEnd) { return static_cast<int>(file[length - 1 - fromEnd]); };
+    const std::size_t gridStart = file.size() - kVideoTrailerLength;
     VideoTrailer trailer;
-    const std::size_t gridStart = length - kVideoTrailerLength;
-    for (int i = 0; i < kCells; ++i) trailer.board[i] = file[gridStart + static_cast<std::size_t>(i)];
-    trailer.tiles = at(7);
-    trailer.cheeseUnit = at(6);
-    trailer.countdown = joinBase255({file[length - 6], file[length - 5]});
-    trailer.hours = at(3);
-    trailer.minutes = at(2);
-    trailer.seconds = at(1);
+    trailer.board = gridFrom(file, gridStart);
+    readProgressTail(file, gridStart + kCells, trailer);
     return trailer;
 }
 }  // namespace
@@ -53,7 +45,7 @@ std::variant<Video, std::string> parseVideo(const Bytes& file) {
                std::to_string(kVideoHeaderLength) + "-byte header";
     }
     Video video;
-    for (int i = 0; i < kCells; ++i) video.levelGrid[i] = file[static_cast<std::size_t>(i)];
+    video.levelGrid = gridFrom(file, 0);
     if (auto problem = headerProblem(video.levelGrid)) return *problem;
     video.tiles = file[kCells];
     const bool open = isOpenVideo(file);

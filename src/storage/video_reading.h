@@ -7,21 +7,12 @@
 #include <string>
 #include <variant>
 
-#include "app/game_state.h"
-#include "platform/text.h"
+#include "storage/game_progress.h"
 
 namespace talvenmoor {
 
 // The game's end state that an open video carries after its steps.
-struct VideoTrailer {
-    Grid board{};  // play codes
-    int tiles = 0;
-    int cheeseUnit = 0;
-    int countdown = 0;  // as stored; a continued game adds 1
-    int hours = 0;
-    int minutes = 0;
-    int seconds = 0;
-};
+struct VideoTrailer : GameProgress {};
 
 struct Video {
     Grid levelGrid{};  // the board the recording began with, level codes
