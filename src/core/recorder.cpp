@@ -86,10 +86,6 @@ ElapsedTime elapsedToStore(const App& app) {
     return time;
 }
 
-std::string hmsText(int hours, int minutes, int seconds) {
-    return twoDigits(hours) + ":" + twoDigits(minutes) + ":" + twoDigits(seconds);
-}
-
 std::string carriedTimeText(int hours, int minutes, int seconds) {
     return "      (" + hmsText(hours, minutes, seconds) + ")";
 }

@@ -34,8 +34,6 @@ GameProgress progressToStore(const App& app);
 // Takes over a stored game: its board, Ka's cell, tiles, cheese clock (as
 // stored) and the carried time.
 void takeOverProgress(App& app, const GameProgress& progress);
-// "hh:mm:ss" of a stored time.
-std::string hmsText(int hours, int minutes, int seconds);
 // The carried time of a continued game as the title line shows it.
 std::string carriedTimeText(int hours, int minutes, int seconds);
 

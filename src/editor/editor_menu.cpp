@@ -43,7 +43,7 @@ void LoadEditorLevel(App& app) {
     menu.Label1.caption = levelNumberText(menu.HScroll1.value());
     menu.Label3.caption = cheeseTimeText(menu.VScroll2.value());
     // A vanished data file shows as an empty slot; nothing is created.
-    const LevelRecord record = storedRecord(app, editorRecordStart(app)).value_or(LevelRecord{});
+    const LevelRecord record = readLevelRecord(app.folder, editorRecordStart(app)).value_or(LevelRecord{});
     menu.Text1.text = record.commentText();
     menu.vscroll1.setValue(record.tileCount);
     app.carriedTiles = record.tileCount;

@@ -27,7 +27,7 @@ void reportMissingFile(App& app) {
 void rewriteRecord(App& app, std::size_t button, const std::function<void(LevelRecord&)>& change) {
     if (app.readOnlyMedia) return;
     const auto start = editorRecordStart(app);
-    auto record = storedRecord(app, start);
+    auto record = readLevelRecord(app.folder, start);
     if (!record) {
         reportMissingFile(app);
         return;
@@ -65,15 +65,8 @@ std::int64_t editorRecordStart(const App& app) {
     return recordStart(level, app.headerLength, app.bankOffset);
 }
 
-std::optional<LevelRecord> storedRecord(const App& app, std::int64_t start) {
-    const auto file = app.folder.read(kDataFileName);
-    if (!file || start < 0 || static_cast<std::int64_t>(file->size()) < start + kRecordLength) return std::nullopt;
-    const auto first = file->begin() + start;
-    return LevelRecord::decode(Bytes(first, first + kRecordLength));
-}
-
 void loadLevelOntoBoard(App& app) {
-    const auto record = storedRecord(app, editorRecordStart(app));
+    const auto record = readLevelRecord(app.folder, editorRecordStart(app));
     if (!record) {
         reportMissingFile(app);
         return;

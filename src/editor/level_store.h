@@ -13,9 +13,6 @@ class App;
 
 // The file position before record byte 1 of the level the editor menu shows.
 std::int64_t editorRecordStart(const App& app);
-// The record at that position; none when the data file has vanished or no
-// longer holds the whole record.
-std::optional<LevelRecord> storedRecord(const App& app, std::int64_t start);
 
 // "laden": copies the stored level into the LevelGrid and onto the board.
 void loadLevelOntoBoard(App& app);

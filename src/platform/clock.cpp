@@ -28,10 +28,7 @@ Moment SystemClock::now() {
 std::string formatHms(Moment seconds) {
     Moment ofDay = seconds % kDay;
     if (ofDay < 0) ofDay += kDay;
-    const int h = static_cast<int>(ofDay / 3600);
-    const int m = static_cast<int>(ofDay / 60 % 60);
-    const int s = static_cast<int>(ofDay % 60);
-    return twoDigits(h) + ":" + twoDigits(m) + ":" + twoDigits(s);
+    return hmsText(static_cast<int>(ofDay / 3600), static_cast<int>(ofDay / 60 % 60), static_cast<int>(ofDay % 60));
 }
 
 std::string formatMonthDay(Moment moment) {

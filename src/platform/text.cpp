@@ -77,6 +77,10 @@ std::string twoDigits(int value) {
     return text.substr(text.size() - 2);
 }
 
+std::string hmsText(int hours, int minutes, int seconds) {
+    return twoDigits(hours) + ":" + twoDigits(minutes) + ":" + twoDigits(seconds);
+}
+
 std::string rightChars(const std::string& utf8, std::size_t count) {
     const Bytes bytes = toCp1252(utf8);
     if (bytes.size() <= count) return utf8;

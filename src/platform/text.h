@@ -17,6 +17,8 @@ std::string numberText(long long value);
 std::string twoDigits(int value);
 // The last `count` characters of a text (all of it when shorter).
 std::string rightChars(const std::string& utf8, std::size_t count);
+// "hh:mm:ss", each field two digits.
+std::string hmsText(int hours, int minutes, int seconds);
 // The number a text starts with, after blanks; 0 when there is none.
 long long numberValue(const std::string& text);
 

@@ -40,6 +40,10 @@ std::optional<LevelRecord> LevelRecord::decode(const Bytes& bytes) {
     return record;
 }
 
+std::optional<LevelRecord> readLevelRecord(const WorkFolder& folder, std::int64_t start) {
+    return LevelRecord::decode(folder.readAt(kDataFileName, start + 1, kRecordLength));
+}
+
 std::int64_t recordStart(int level, std::int32_t headerLength, std::int32_t bankOffset) {
     return static_cast<std::int64_t>(level - 1) * kRecordLength + headerLength + bankOffset;
 }

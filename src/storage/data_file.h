@@ -10,6 +10,7 @@
 
 #include "app/game_state.h"
 #include "platform/text.h"
+#include "platform/work_folder.h"
 
 namespace talvenmoor {
 
@@ -61,6 +62,10 @@ struct LevelRecord {
     // Takes exactly 450 bytes.
     static std::optional<LevelRecord> decode(const Bytes& bytes);
 };
+
+// The record whose byte 1 follows `start` in the data file; none when the
+// file is missing or ends before the record does.
+std::optional<LevelRecord> readLevelRecord(const WorkFolder& folder, std::int64_t start);
 
 // The file position before record byte 1 of level n (1..50) of a bank.
 std::int64_t recordStart(int level, std::int32_t headerLength, std::int32_t bankOffset);

@@ -21,11 +21,6 @@ void drawMap(App& app, bool fromRecord, const LevelRecord& record, bool& hasCont
         app.LevelGrid[i] = static_cast<std::int16_t>(code);
     }
 }
-
-std::string timeText(const LevelRecord& record) {
-    return twoDigits(record.bestHours) + ":" + twoDigits(record.bestMinutes) + ":" +
-           twoDigits(record.bestSeconds);
-}
 }  // namespace
 
 std::string levelNumberText(int level) {
@@ -45,10 +40,8 @@ void LoadLevelPreview(App& app) {
     menu.Label3.caption = levelNumberText(menu.HScroll1.value());
     const int level = static_cast<int>(numberValue(menu.Label3.caption));
     const auto start = recordStart(level, app.headerLength, app.bankOffset);
-    // A record cut short by a damaged file reads as zeros where it ends.
-    Bytes bytes = app.folder.readAt(kDataFileName, start + 1, kRecordLength);
-    bytes.resize(kRecordLength, 0);
-    const LevelRecord record = *LevelRecord::decode(bytes);
+    // A data file that vanished or was cut short shows an empty slot.
+    const LevelRecord record = readLevelRecord(app.folder, start).value_or(LevelRecord{});
 
     menu.Label4.caption = std::string(" ").append(record.commentText());
     menu.Label8.caption = rightChars(numberText(record.tileCount), 3);
@@ -57,7 +50,7 @@ void LoadLevelPreview(App& app) {
     app.cheeseInterval = record.cheeseUnit;
     app.cheeseCountdown = static_cast<std::int16_t>(2 * record.cheeseUnit);
     app.Form3.VScroll2.setValue(record.cheeseUnit);
-    menu.Label7.caption = timeText(record);
+    menu.Label7.caption = hmsText(record.bestHours, record.bestMinutes, record.bestSeconds);
     drawMap(app, true, record, hasContent);
 
     const bool ownBank = !menu.Option1[0].value();
