@@ -19,10 +19,6 @@ constexpr const char* kGameTitle = "Talvenmoor";
 
 bool startsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
 
-std::int16_t recorderState(const App& app) {
-    return app.Form2.Check3.value() != 0 ? kRecording : kNoRecording;
-}
-
 void startPlay(App& app) {
     MenuWindow& menu = app.Form2;
     BoardWindow& board = app.Form1;

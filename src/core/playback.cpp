@@ -28,7 +28,7 @@ void endPlayback(App& app) {
 // starts with the video's header and steps.
 void continueOpenVideo(App& app, const Video& video, const Bytes& file) {
     const VideoTrailer& trailer = *video.trailer;
-    app.playState = app.Form2.Check3.value() != 0 ? kRecording : kNoRecording;
+    app.playState = recorderState(app);
     app.openVideo.reset();
     if (!app.readOnlyMedia) {
         app.folder.remove(kRecordingBuffer);

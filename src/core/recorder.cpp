@@ -20,6 +20,10 @@ void recordBytes(App& app, const Bytes& bytes) {
 }
 }  // namespace
 
+std::int16_t recorderState(const App& app) {
+    return app.Form2.Check3.value() != 0 ? kRecording : kNoRecording;
+}
+
 void StartRecording(App& app) {
     app.openVideo.reset();
     if (app.readOnlyMedia) return;

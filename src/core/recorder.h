@@ -3,6 +3,7 @@
 // video's trailer, and naming the buffer as a video.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "storage/game_progress.h"
@@ -11,6 +12,8 @@ namespace talvenmoor {
 
 class App;
 
+// kRecording while "Videorecorder" is ticked, else kNoRecording.
+std::int16_t recorderState(const App& app);
 // Creates the buffer afresh with the header: the 400 cells of the LevelGrid
 // and the carried tiles. The buffer stays open for the game's bytes.
 void StartRecording(App& app);

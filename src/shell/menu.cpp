@@ -2,6 +2,7 @@
 #include "shell/menu.h"
 
 #include "app/app.h"
+#include "core/recorder.h"
 #include "display/sprite_size.h"
 #include "shell/help_texts.h"
 #include "shell/startup.h"
@@ -104,7 +105,7 @@ void sizeOptionClick(App& app) {
 
 void autoRedrawClick(App& app) { app.Form1.Picture1.setAutoRedraw(app.Form2.Check1.value() != 0); }
 
-void recorderClick(App& app) { app.playState = app.Form2.Check3.value() != 0 ? kRecording : kNoRecording; }
+void recorderClick(App& app) { app.playState = recorderState(app); }
 
 void infoOkClick(App& app) {
     MenuWindow& menu = app.Form2;

@@ -14,18 +14,19 @@ namespace talvenmoor {
 namespace {
 // A plain video, or a file that is none, cannot be continued: the play
 // button stays off until a level or a saved game is chosen again.
-void showUncontinuable(MenuWindow& menu) {
+void showUncontinuable(App& app) {
+    MenuWindow& menu = app.Form2;
+    resetPlayButton(app);
     menu.Command1[0].enabled = false;
-    menu.Command1[0].caption = "Talvenmoor spielen";
-    menu.Label9.caption = " Video";
     menu.Label7.caption = "xx:xx:xx";
     menu.Label3.caption = menu.Label2.caption = " -";
 }
 
 // A file in the list may be cut short, changed by hand or gone since the
 // folder was read; showing what it holds would show garbage.
-void showDamaged(MenuWindow& menu) {
-    showUncontinuable(menu);
+void showDamaged(App& app) {
+    MenuWindow& menu = app.Form2;
+    showUncontinuable(app);
     menu.Label8.caption = " -";
     menu.Label4.caption = " REC: - beschädigt";
     menu.Picture1.clear();
@@ -38,7 +39,7 @@ void videoListClick(App& app) {
     const auto file = app.folder.read(menu.File1.selectedFile());
     const auto parsed = file ? parseVideo(*file) : std::variant<Video, std::string>("the file cannot be read");
     if (!std::holds_alternative<Video>(parsed)) {
-        showDamaged(menu);
+        showDamaged(app);
         return;
     }
     const Video& video = std::get<Video>(parsed);
@@ -55,7 +56,7 @@ void videoListClick(App& app) {
         app.PlayGrid = trailer.board;
         PreviewPlayGrid(app);
     } else {
-        showUncontinuable(menu);
+        showUncontinuable(app);
         app.appMode = kModeVideoMap;
         LoadLevelPreview(app);
     }
