@@ -89,9 +89,13 @@ void playbackKey(App& app, int key) {
         endPlayback(app);
         return;
     }
-    const std::string video = app.openVideo.value_or("");
+    // The rest of the video is read once, so that fast motion does not open
+    // the file for every byte.
+    const std::int32_t first = app.videoPos;
+    const Bytes rest = app.folder.readAt(app.openVideo.value_or(""), first, app.videoLength - first + 1);
     const auto replayAt = [&](std::int32_t position) {
-        if (const auto byte = app.folder.byteAt(video, position)) replayStepByte(app, *byte);
+        const auto k = static_cast<std::size_t>(position - first);
+        if (k < rest.size()) replayStepByte(app, rest[k]);
     };
     if (key == key_code::kSpace) {
         for (; app.videoPos < app.videoLength; ++app.videoPos) replayAt(app.videoPos);

@@ -85,15 +85,6 @@ std::optional<Bytes> WorkFolder::read(const std::string& name) const {
     return bytes;
 }
 
-std::optional<std::uint8_t> WorkFolder::byteAt(const std::string& name, std::int64_t position) const {
-    if (position < 1 || !exists(name)) return std::nullopt;
-    std::ifstream in(*pathOf(name), std::ios::binary);
-    in.seekg(position - 1);
-    char c = 0;
-    if (!in.get(c)) return std::nullopt;
-    return static_cast<std::uint8_t>(c);
-}
-
 Bytes WorkFolder::readAt(const std::string& name, std::int64_t position, std::int64_t count) const {
     if (position < 1 || count < 1 || !exists(name)) return {};
     std::ifstream in(*pathOf(name), std::ios::binary);

@@ -31,8 +31,6 @@ public:
     std::int64_t length(const std::string& name) const;
     // The whole file; nullopt when it cannot be read.
     std::optional<Bytes> read(const std::string& name) const;
-    // The byte at a 1-based position; nullopt beyond the end.
-    std::optional<std::uint8_t> byteAt(const std::string& name, std::int64_t position) const;
     // Up to `count` bytes from a 1-based position; fewer at the end of the file.
     Bytes readAt(const std::string& name, std::int64_t position, std::int64_t count) const;
     // Writes at a 1-based position, lengthening the file when needed.

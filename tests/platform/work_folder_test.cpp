@@ -17,8 +17,9 @@ TEST(WorkFolder, WritesAndReadsAtOneBasedPositions) {
     EXPECT_TRUE(folder.write("A.BIN", 1, {1}));
     EXPECT_TRUE(folder.append("A.BIN", {9}));
     EXPECT_EQ(temp.readFile("A.BIN"), (Bytes{1, 0, 7, 8, 9}));
-    EXPECT_EQ(folder.byteAt("A.BIN", 4), 8);
-    EXPECT_FALSE(folder.byteAt("A.BIN", 6).has_value());
+    EXPECT_EQ(folder.readAt("A.BIN", 4, 1), Bytes{8});
+    EXPECT_EQ(folder.readAt("A.BIN", 4, 9), (Bytes{8, 9}));
+    EXPECT_TRUE(folder.readAt("A.BIN", 6, 1).empty());
     EXPECT_EQ(folder.length("MISSING"), 0);
     EXPECT_FALSE(folder.read("MISSING").has_value());
 }
