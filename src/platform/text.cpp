@@ -130,6 +130,4 @@ std::string cutTo(const std::string& utf8, std::size_t length) {
     return fromCp1252(bytes);
 }
 
-std::size_t characterCount(const std::string& utf8) { return codePoints(utf8).size(); }
-
 }  // namespace talvenmoor

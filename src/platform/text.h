@@ -29,6 +29,5 @@ std::string fromCp1252(const Bytes& bytes);
 std::string padOrCut(const std::string& utf8, std::size_t length);
 // Cut to at most `length` characters.
 std::string cutTo(const std::string& utf8, std::size_t length);
-std::size_t characterCount(const std::string& utf8);
 
 }  // namespace talvenmoor

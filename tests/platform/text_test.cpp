@@ -27,7 +27,7 @@ TEST(Text, NumberValueReadsTheLeadingNumber) {
 TEST(Text, Cp1252HoldsTheGermanLettersAndMarksTheRest) {
     const std::string german = "Käse über Größe €";
     const Bytes bytes = toCp1252(german);
-    EXPECT_EQ(bytes.size(), characterCount(german));
+    EXPECT_EQ(bytes.size(), 17u);
     EXPECT_EQ(bytes[1], 0xE4);
     EXPECT_EQ(bytes.back(), 0x80);
     EXPECT_EQ(fromCp1252(bytes), german);
