@@ -22,8 +22,10 @@ QtBinding::QtBinding(App& app) : app_(app) {
 QtBinding::~QtBinding() { app_.onEnd = nullptr; }
 
 void QtBinding::dispatch(const std::function<void()>& input) {
-    if (app_.ended()) return;
+    if (app_.ended() || handling_) return;
+    handling_ = true;
     input();
+    handling_ = false;
     if (!app_.ended()) syncAll();
 }
 

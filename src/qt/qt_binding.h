@@ -23,7 +23,9 @@ public:
     explicit QtBinding(App& app);
     ~QtBinding() override;
 
-    // Runs a piece of game input, then shows its outcome.
+    // Runs a piece of game input, then shows its outcome. Input that arrives
+    // while a handler runs (in the event loop of a modal message box: the
+    // board timer above all) is dropped, so no tick falls into a handler.
     void dispatch(const std::function<void()>& input);
     // Brings every window up to date with the game.
     void syncAll();
@@ -33,6 +35,7 @@ private:
     App& app_;
     std::vector<std::unique_ptr<FormWidget>> forms_;
     QTimer boardTimer_;
+    bool handling_ = false;
 };
 
 }  // namespace talvenmoor

@@ -132,6 +132,23 @@ TEST(PlayControl, EscapeAfterMovesWithAndWithoutTheRecorder) {
     }
 }
 
+// The stopped game waits for the save dialog: no clock, no cheese, no byte.
+TEST(PlayControl, TickAfterEscapeDoesNothing) {
+    GameFixture f;
+    startLevel(f, {{"k___x", "c___b"}, 0, 1});
+    App& app = *f.app;
+    press(f, kRight);
+    tick(f, 1);
+    press(f, kEscape);
+    const std::string title = app.Form1.caption;
+    const Grid board = app.PlayGrid;
+    for (int second = 0; second < 10; ++second) tick(f, 1);
+    EXPECT_EQ(app.Form1.caption, title);
+    EXPECT_EQ(app.cheeseCountdown, 1);
+    EXPECT_EQ(app.PlayGrid, board);
+    EXPECT_EQ(f.temp.readFile(kRecordingBuffer).size(), 402u);
+}
+
 TEST(PlayControl, RestartReloadsTheLevelAndTheRecording) {
     GameFixture f;
     startLevel(f, kCorridor);

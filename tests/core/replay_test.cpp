@@ -106,9 +106,25 @@ TEST(Playback, SpaceReplaysTheRestAndEscapeLeaves) {
     press(f, kSpace);
     EXPECT_EQ(app.PlayGrid, played);
     press(f, kEscape);
-    EXPECT_TRUE(f.messages.shown.size() <= 1u);
+    EXPECT_TRUE(f.messages.shown.empty());
     EXPECT_EQ(app.playState, kNoRecording);
     EXPECT_TRUE(app.Form2.visible);
+}
+
+// Only the recorded 99s spread the cheese in a playback, however long it runs.
+TEST(Playback, CheeseCountdownStandsStill) {
+    GameFixture f;
+    recordTour(f, "TOUR");
+    App& app = *f.app;
+    app.Form2.File1.doubleClick(0);
+    ASSERT_GT(app.cheeseInterval, 0);
+    const std::int16_t countdown = app.cheeseCountdown;
+    const Grid board = app.PlayGrid;
+    f.sound.played.clear();
+    for (int second = 0; second < 10; ++second) tick(f, 1);
+    EXPECT_EQ(app.cheeseCountdown, countdown);
+    EXPECT_EQ(app.PlayGrid, board);
+    EXPECT_TRUE(f.sound.played.empty());
 }
 
 TEST(Playback, OpenVideoIsContinuedWithItsTimeAndRecording) {

@@ -1,0 +1,109 @@
+// A real modal message box holds the game: while it waits, the board
+// timer keeps firing in the box's event loop, yet neither the clock nor the
+// cheese may move on.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "core/keys.h"
+#include "qt/qt_binding.h"
+#include "qt/qt_message_boxes.h"
+#include "shell/startup.h"
+#include "sound/effects.h"
+#include "storage/data_file.h"
+#include "storage/video_files.h"
+#include "support/play_helpers.h"
+
+namespace talvenmoor::testing {
+namespace {
+
+using namespace key_code;
+
+// The game on real windows and real message boxes, with a clock moved by hand.
+class ModalBox : public ::testing::Test {
+protected:
+    void start(const LevelSpec& level) {
+        temp.writeFile(kDataFileName, dataFileWith(level));
+        for (const char* name : kSoundFiles) temp.writeFile(name, tinyWav());
+        app = createGame({folder, clock, messages, sound, {1600 * 15, 1200 * 15}});
+        binding = std::make_unique<QtBinding>(*app);
+        messages.beforeShowing = [this] { binding->syncAll(); };
+        binding->dispatch([this] {
+            Main(*app);
+            app->Form4.Command1.click();
+            app->Form2.Command1[0].click();
+        });
+    }
+
+    void key(int code) {
+        binding->dispatch([this, code] {
+            app->Form1.keyDown(code);
+            app->Form1.keyUp(code);
+        });
+    }
+
+    void tick(int seconds) {
+        clock.advance(seconds);
+        binding->dispatch([this] { app->Form1.Timer1.tick(); });
+    }
+
+    // Presses the key that solves the level. While "Gratulation!" waits, 30
+    // seconds pass and the board timer fires several times in the box's own
+    // event loop; then the box is answered.
+    void solveWith(int code) {
+        QTimer::singleShot(50, [this] { clock.advance(30); });
+        QTimer::singleShot(800, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr) return;
+            shownText = box->text();
+            box->buttons().first()->click();
+        });
+        key(code);
+    }
+
+    Bytes recordedSteps() const {
+        const Bytes buffer = temp.readFile(kRecordingBuffer);
+        return Bytes(buffer.begin() + kVideoHeaderLength, buffer.end());
+    }
+
+    TempFolder temp;
+    WorkFolder folder{temp.path()};
+    FakeClock clock;
+    QtMessageBoxes messages;
+    RecordingSound sound;
+    std::unique_ptr<App> app;
+    std::unique_ptr<QtBinding> binding;
+    QString shownText;
+};
+
+TEST_F(ModalBox, StopsTheClockAndTheCheese) {
+    // The cheese spreads with the countdown's next second.
+    start({{"k_bx", "c___"}, 0, 1});
+    key(kRight);
+    tick(1);
+    ASSERT_EQ(app->Form1.caption.substr(0, 8), "00:00:01");
+    ASSERT_EQ(app->cheeseCountdown, 1);
+    solveWith(kRight);
+    EXPECT_EQ(shownText, "Gratulation!");
+    EXPECT_EQ(app->Form1.Label1[0].caption.substr(0, 8), "00:00:01");
+    EXPECT_EQ(app->cheeseCountdown, 1);
+    EXPECT_EQ(app->PlayGrid[21], 10) << "the cheese spread behind the box";
+    EXPECT_EQ(recordedSteps(), (Bytes{39, 39}));
+    EXPECT_TRUE(app->Form7.visible);
+    EXPECT_TRUE(app->Form7.Text2.visible);
+}
+
+TEST_F(ModalBox, FirstKeySolvesWithoutARunningClock) {
+    start({{"kbx"}});
+    solveWith(kRight);
+    EXPECT_EQ(shownText, "Gratulation!");
+    EXPECT_EQ(app->Form1.Label1[0].caption, "00:00:00");
+    EXPECT_FALSE(app->Form7.Text2.visible);
+    EXPECT_EQ(recordedSteps(), Bytes{39});
+}
+
+}  // namespace
+}  // namespace talvenmoor::testing
