@@ -22,7 +22,17 @@ int sounds(const Arguments& arguments);
 // replay FILE.KAV: the final board of a video, replayed by the game's rules.
 int replay(const Arguments& arguments);
 
+// import FILE.xsb [--level N] DATAFILE OWN: a standard level as an own level.
+int importLevel(const Arguments& arguments);
+
 // Prints the problem and returns the exit status of a failed command.
 int failed(const Problem& problem);
+
+// The exit status of a command line the program does not understand.
+inline constexpr int kUsageStatus = 2;
+// Prints how the commands are called; returns kUsageStatus.
+int usage();
+// Prints the message, then how the commands are called.
+int usageError(const std::string& message);
 
 }  // namespace talvenmoor::tool

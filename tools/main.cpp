@@ -1,6 +1,7 @@
 // talvenmoor-tool, the command line companion of the game: finds the command
 // named by the first argument and runs it.
 #include <array>
+#include <cstdint>
 #include <iostream>
 #include <string_view>
 
@@ -9,6 +10,9 @@
 namespace talvenmoor::tool {
 
 namespace {
+
+// A command that takes options counts its arguments itself.
+constexpr std::size_t kWithOptions = SIZE_MAX;
 
 struct Command {
     std::string_view name;
@@ -23,9 +27,11 @@ constexpr std::array kCommands = {
     Command{"unpack", "FILE.DAT DIR", 2, unpack, "write the level sources of a data file into a new folder DIR"},
     Command{"sounds", "DIR", 1, sounds, "write the sound effects ka-1.WAV, ka-2.WAV and ka-3.WAV into DIR"},
     Command{"replay", "FILE.KAV", 1, replay, "replay a video and print its final board, the tiles and whether it is solved"},
+    Command{"import", "FILE.xsb [--level N] DATAFILE OWN", kWithOptions, importLevel,
+            "put a standard box-pushing level into own level OWN (1 to 50) of a data file"},
 };
 
-constexpr int kUsageStatus = 2;
+}  // namespace
 
 int usage() {
     std::cerr << "usage:\n";
@@ -36,7 +42,10 @@ int usage() {
     return kUsageStatus;
 }
 
-}  // namespace
+int usageError(const std::string& message) {
+    std::cerr << "talvenmoor-tool: " << message << '\n';
+    return usage();
+}
 
 int failed(const Problem& problem) {
     std::cerr << "talvenmoor-tool: " << problem.text() << '\n';
@@ -52,7 +61,7 @@ int main(int argc, char** argv) {
     for (const Command& command : kCommands) {
         if (command.name != name) continue;
         const Arguments arguments(argv + 2, argv + argc);
-        if (arguments.size() != command.argumentCount) return usage();
+        if (command.argumentCount != kWithOptions && arguments.size() != command.argumentCount) return usage();
         return command.run(arguments);
     }
     std::cerr << "talvenmoor-tool: unknown command '" << name << "'\n";

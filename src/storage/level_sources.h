@@ -31,5 +31,8 @@ std::optional<Problem> writeSourceFolder(const SourceFiles& files, const std::fi
 
 Checked<Bytes> readFileBytes(const std::filesystem::path& path);
 std::optional<Problem> writeFileBytes(const std::filesystem::path& path, const Bytes& bytes);
+// Overwrites bytes of an existing file from the 0-based `offset` on and
+// leaves every other byte and the length as they are.
+std::optional<Problem> overwriteFileBytes(const std::filesystem::path& path, std::int64_t offset, const Bytes& bytes);
 
 }  // namespace talvenmoor

@@ -1,28 +1,15 @@
 // talvenmoor-tool replay on videos the game recorded: the same final board.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <sstream>
 
 #include "support/play_helpers.h"
+#include "tool_run.h"
 
 namespace talvenmoor::testing {
 namespace {
 
-struct ToolRun {
-    int status = 0;
-    std::string output;
-};
-
-ToolRun runReplay(const std::filesystem::path& video) {
-    const std::string tool = (std::filesystem::path(CONTENT_DIR).parent_path() / "talvenmoor-tool").string();
-    FILE* pipe = popen((tool + " replay '" + video.string() + "' 2>/dev/null").c_str(), "r");
-    ToolRun run;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
-    run.status = WEXITSTATUS(pclose(pipe));
-    return run;
-}
+ToolRun runReplay(const std::filesystem::path& video) { return runTool({"replay", video.string()}); }
 
 std::string expectedReport(const App& app, bool solved) {
     std::ostringstream report;
