@@ -106,8 +106,12 @@ bool nameRecording(App& app, const std::string& typed) {
     app.openVideo.reset();
     if (!app.folder.rename(kRecordingBuffer, name)) return false;
     FileListBox& list = app.Form2.File1;
+    // The video chosen on the menu stays chosen, so that a continued one can
+    // be continued again; one that the new video replaced is gone.
+    const std::string chosen = list.selectedFile();
     list.setPattern("hg.klio");
     list.setPattern(kVideoPattern);
+    if (chosen != name) list.reselect(chosen);
     return true;
 }
 

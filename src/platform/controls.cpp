@@ -94,6 +94,11 @@ void FileListBox::select(int index) {
     if (onClick) onClick();
 }
 
+void FileListBox::reselect(const std::string& file) {
+    const auto found = std::find(items_.begin(), items_.end(), file);
+    selected_ = found == items_.end() || file.empty() ? -1 : static_cast<int>(found - items_.begin());
+}
+
 void FileListBox::doubleClick(int index) {
     if (!enabled) return;
     if (index != selected_) select(index);

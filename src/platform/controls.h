@@ -142,6 +142,10 @@ public:
     std::string selectedFile() const;
     // Selecting from code or by the user runs the Click handler.
     void select(int index);
+    // Selects a file again after the folder was read, without a Click: what
+    // the window shows still belongs to it. Nothing is selected when the
+    // file is no longer listed.
+    void reselect(const std::string& file);
     void doubleClick(int index);  // the user's double click: Click first, then DblClick
 
 private:

@@ -53,6 +53,8 @@ void saveDialogMenuClick(App& app) {
         app.messages.show("Ungültiger Filename!");
         return;
     }
+    // The open video the play button would continue was replaced by its name.
+    if (app.Form2.Label9.caption == " weiter" && app.Form2.File1.selectedIndex() < 0) resetPlayButton(app);
     dialog.Text1.text.clear();
     app.cheeseInterval = 0;
     dialog.hide();

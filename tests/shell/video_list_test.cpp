@@ -192,6 +192,40 @@ TEST_F(VideoList, SlotAfterAnOpenVideoIsWhatThePlayButtonContinues) {
     EXPECT_EQ(f.app->playState, kNoRecording);
 }
 
+struct ContinueAgainCase {
+    const char* name;  // the video name typed in the save dialog
+    bool continuesAgain;
+};
+
+// Back on the menu from a continued open video, the play button continues
+// that video once more, also after the new recording was named; a name that
+// replaced the video leaves the play button to the level.
+TEST_F(VideoList, ContinuedVideoIsContinuedAgainAfterTheMenu) {
+    const ContinueAgainCase cases[] = {{"", true}, {"NEU", true}, {"OPEN", false}};
+    for (const ContinueAgainCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        f.temp.writeFile("OPEN.KAV", openVideo(5, 57, playGridOf(kVideoEnd)));
+        select("OPEN.KAV");
+        menu().Command1[0].click();
+        ASSERT_TRUE(f.app->Form1.visible);
+        press(f, key_code::kRight);
+        press(f, key_code::kEscape);
+        f.app->Form7.Text2.text = c.name;
+        f.app->Form7.Command2.click();
+        ASSERT_TRUE(menu().visible);
+        f.messages.shown.clear();
+        EXPECT_EQ(menu().Command1[0].caption, c.continuesAgain ? "Spiel fortsetzen" : "Talvenmoor spielen");
+        EXPECT_EQ(menu().Label9.caption, c.continuesAgain ? " weiter" : " Video");
+        menu().Command1[0].click();
+        EXPECT_TRUE(f.messages.shown.empty()) << f.messages.shown.front().text;
+        EXPECT_TRUE(f.app->Form1.visible);
+        EXPECT_EQ(f.app->PlayGrid == playGridOf(kVideoEnd), c.continuesAgain);
+        EXPECT_EQ(f.app->carriedTime, c.continuesAgain ? carriedTimeText(0, 3, 7) : "");
+        press(f, key_code::kEscape);
+        f.app->Form7.Command2.click();
+    }
+}
+
 TEST_F(VideoList, DeleteWithoutSelectionAsksNothing) {
     f.messages.shown.clear();
     menu().Command4.click();
