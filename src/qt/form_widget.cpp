@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include "qt/fonts.h"
 #include "qt/key_codes.h"
@@ -72,11 +73,14 @@ QWidget* FormWidget::build(Control& control, QWidget* parent) {
     } else if (auto* check = dynamic_cast<CheckBox*>(&control)) {
         auto* box = new QCheckBox(parent);
         connect(box, &QCheckBox::clicked, this, [this, check] { dispatch_([check] { check->click(); }); });
+        clickOnToggle(*box, [check](bool on) { return (check->value() != 0) != on; }, [check] { check->click(); });
         widget = box;
     } else if (auto* option = dynamic_cast<OptionButton*>(&control)) {
+        // Auto-exclusive, as radio buttons are, so that assistive tools
+        // announce them as such; the game keeps the selection all the same.
         auto* radio = new QRadioButton(parent);
-        radio->setAutoExclusive(false);
         connect(radio, &QRadioButton::clicked, this, [this, option] { dispatch_([option] { option->click(); }); });
+        clickOnToggle(*radio, [option](bool on) { return on && !option->value(); }, [option] { option->click(); });
         widget = radio;
     } else if (auto* bar = dynamic_cast<ScrollBar*>(&control)) {
         auto* scroll = new QScrollBar(Qt::Horizontal, parent);
@@ -123,6 +127,19 @@ QWidget* FormWidget::build(Control& control, QWidget* parent) {
     return widget;
 }
 
+void FormWidget::clickOnToggle(QAbstractButton& button, std::function<bool(bool)> differs,
+                               std::function<void()> click) {
+    // A mouse click toggles the button and then clicks it, which the game
+    // hears; an assistive tool's toggle action only toggles it. What the
+    // click left different from the game once the event is over came from
+    // such a toggle, and reaches the game as the click it stands for.
+    connect(&button, &QAbstractButton::toggled, this, [this, &button, differs, click](bool on) {
+        QTimer::singleShot(0, this, [this, &button, differs, click, on] {
+            if (button.isChecked() == on && differs(on)) dispatch_(click);
+        });
+    });
+}
+
 void FormWidget::syncControl(Control& control, QWidget& widget) {
     const QSignalBlocker blocker(&widget);
     widget.setGeometry(pixelRect(control.place));
@@ -140,7 +157,11 @@ void FormWidget::syncControl(Control& control, QWidget& widget) {
     } else if (auto* option = dynamic_cast<OptionButton*>(&control)) {
         auto& radio = static_cast<QRadioButton&>(widget);
         radio.setText(qText(option->caption));
+        // An auto-exclusive button cannot be cleared on its own, yet the
+        // game may leave a group with none selected.
+        radio.setAutoExclusive(false);
         radio.setChecked(option->value());
+        radio.setAutoExclusive(true);
     } else if (auto* bar = dynamic_cast<ScrollBar*>(&control)) {
         auto& scroll = static_cast<QScrollBar&>(widget);
         scroll.setRange(bar->min, bar->max);

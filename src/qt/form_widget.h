@@ -2,6 +2,7 @@
 // every control.
 #pragma once
 
+#include <QAbstractButton>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -28,6 +29,7 @@ protected:
 
 private:
     QWidget* build(Control& control, QWidget* parent);
+    void clickOnToggle(QAbstractButton& button, std::function<bool(bool)> differs, std::function<void()> click);
     void syncControl(Control& control, QWidget& widget);
     QSize clientSize() const;
 
