@@ -2,6 +2,10 @@
 # Installs the Debian packages the game needs to build, run and test.
 # Only packages that are missing are installed, so a prepared machine
 # goes through this in a fraction of a second.
+#
+# With "desktop" it also installs what the desktop scripts need: an X
+# server for the start-up measurement, a headless Wayland compositor with
+# XWayland, and debootstrap for the package's install check.
 set -eu
 
 PACKAGES="
@@ -18,7 +22,13 @@ libqt6multimedia6
 qt6-qpa-plugins
 fonts-dejavu-core
 fonts-liberation2
+librsvg2-bin
+libx11-dev
+appstream
 "
+if [ "${1:-}" = desktop ]; then
+    PACKAGES="$PACKAGES xvfb x11-utils weston xwayland debootstrap"
+fi
 
 missing=""
 for pkg in $PACKAGES; do
