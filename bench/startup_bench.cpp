@@ -1,8 +1,10 @@
-// The steps of the start-up up to the info window, one by one, on the
+// The steps of the start-up around the info window, one by one, on the
 // offscreen platform: drawing the artwork, building the application and
-// running Main, building the real windows, and preparing the sound. What the
-// first window does not need is put off until it is mapped; this shows what
-// each step costs. scripts/measure-startup.sh measures the whole start.
+// running Main, building the real windows, and preparing and opening the
+// sound. What the first window does not need is put off until it has been
+// painted (the sprite sets of the hidden windows, the sound module); this
+// shows what each step costs. scripts/measure-startup.sh measures the whole
+// start.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -64,15 +66,27 @@ void BuildWindows(benchmark::State& state) {
 }
 BENCHMARK(BuildWindows)->Unit(benchmark::kMillisecond);
 
-// Handing the three effects to the Qt sound device.
+// Handing the three effects to the Qt sound device, before the window.
 void LoadEffects(benchmark::State& state) {
     const auto wav = testing::tinyWav();
     for (auto _ : state) {
-        QtSoundDevice sound;
+        QtSoundDevice sound(SOUND_MODULE_DIR);
         for (int slot = 0; slot < 3; ++slot) benchmark::DoNotOptimize(sound.load(slot, wav));
     }
 }
 BENCHMARK(LoadEffects)->Unit(benchmark::kMillisecond);
+
+// Opening the sound module's player, after the window. The first iteration
+// loads the module and Qt Multimedia; the rest measure the player alone.
+void OpenSound(benchmark::State& state) {
+    const auto wav = testing::tinyWav();
+    for (auto _ : state) {
+        QtSoundDevice sound(SOUND_MODULE_DIR);
+        for (int slot = 0; slot < 3; ++slot) sound.load(slot, wav);
+        benchmark::DoNotOptimize(sound.open());
+    }
+}
+BENCHMARK(OpenSound)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -187,7 +187,9 @@ void FormWidget::syncControl(Control& control, QWidget& widget) {
         static_cast<PictureWidget&>(widget).sync();
     } else if (auto* image = dynamic_cast<Image*>(&control)) {
         auto& label = static_cast<QLabel&>(widget);
-        if (!image->picture().empty()) label.setPixmap(pixmapFor(image->picture().id));
+        if (!image->picture().empty() && (form_.visible || hiddenArtwork_)) {
+            label.setPixmap(pixmapFor(image->picture().id));
+        }
     } else if (auto* caption = dynamic_cast<Label*>(&control)) {
         auto& label = static_cast<QLabel&>(widget);
         label.setText(qText(caption->caption));
@@ -234,6 +236,11 @@ void FormWidget::sync() {
             activateWindow();
         }
     }
+}
+
+void FormWidget::drawHiddenArtwork() {
+    hiddenArtwork_ = true;
+    sync();
 }
 
 void FormWidget::closeEvent(QCloseEvent* event) {

@@ -19,6 +19,11 @@ public:
 
     void sync();
     Form& form() { return form_; }
+    // From now on the pictures of this window are drawn even while it is
+    // hidden, so that it comes up at once when shown. Until then only a
+    // shown window's pictures are drawn: a hidden window's wait until after
+    // the first window is on the screen.
+    void drawHiddenArtwork();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -37,6 +42,7 @@ private:
     Dispatch dispatch_;
     std::map<Control*, QWidget*> widgets_;
     QPoint placed_{-1, -1};
+    bool hiddenArtwork_ = false;
 };
 
 }  // namespace talvenmoor

@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "app/picture_ids.h"
+#include "qt/after_first_paint.h"
 #include "qt/fonts.h"
 #include "qt/qt_binding.h"
 #include "qt/qt_message_boxes.h"
@@ -23,7 +24,7 @@ int main(int argc, char* argv[]) {
     WorkFolder folder(QDir::currentPath().toStdString());
     SystemClock clock;
     QtMessageBoxes messages;
-    QtSoundDevice sound;
+    QtSoundDevice sound(QCoreApplication::applicationDirPath());
     const QSize screen = QGuiApplication::primaryScreen()->size();
     auto app = createGame({folder, clock, messages, sound,
                            {screen.width() * kTwipsPerPixel, screen.height() * kTwipsPerPixel}});
@@ -31,5 +32,7 @@ int main(int argc, char* argv[]) {
     messages.beforeShowing = [&binding] { binding.syncAll(); };
     binding.dispatch([&app] { Main(*app); });
     if (app->ended()) return 0;
+    afterFirstPaint(*binding.widgetOf(app->Form4), {[&sound] { sound.open(); },
+                                                    [&binding] { binding.drawHiddenArtwork(); }});
     return QApplication::exec();
 }
