@@ -4,10 +4,12 @@
 #include <QDir>
 #include <QIcon>
 #include <QScreen>
+#include <cstdlib>
 
 #include "app/picture_ids.h"
 #include "qt/after_first_paint.h"
 #include "qt/fonts.h"
+#include "qt/platform_choice.h"
 #include "qt/qt_binding.h"
 #include "qt/qt_message_boxes.h"
 #include "qt/qt_sound_device.h"
@@ -17,6 +19,10 @@
 using namespace talvenmoor;
 
 int main(int argc, char* argv[]) {
+    const std::string platform = preferredPlatform(
+        {std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_SESSION_TYPE"),
+         std::getenv("DISPLAY")});
+    if (!platform.empty()) qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
     QApplication application(argc, argv);
     QApplication::setApplicationName("Talvenmoor");
     QApplication::setFont(gameFont({}));
