@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program_info.h"
 #include "storage/level_sources.h"
 
 namespace talvenmoor::tool {
@@ -28,9 +29,8 @@ int importLevel(const Arguments& arguments);
 // Prints the problem and returns the exit status of a failed command.
 int failed(const Problem& problem);
 
-// The exit status of a command line the program does not understand.
-inline constexpr int kUsageStatus = 2;
-// Prints how the commands are called; returns kUsageStatus.
+// Prints the help text, with how the commands are called, on standard
+// error; returns kUsageStatus.
 int usage();
 // Prints the message, then how the commands are called.
 int usageError(const std::string& message);

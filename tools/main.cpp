@@ -22,23 +22,33 @@ struct Command {
     std::string_view purpose;
 };
 
+// The help text lists the commands in this order, each with its purpose.
 constexpr std::array kCommands = {
-    Command{"pack", "DIR OUT.DAT", 2, pack, "build the game data file from the level sources in DIR"},
-    Command{"unpack", "FILE.DAT DIR", 2, unpack, "write the level sources of a data file into a new folder DIR"},
-    Command{"sounds", "DIR", 1, sounds, "write the sound effects ka-1.WAV, ka-2.WAV and ka-3.WAV into DIR"},
-    Command{"replay", "FILE.KAV", 1, replay, "replay a video and print its final board, the tiles and whether it is solved"},
-    Command{"import", "FILE.xsb [--level N] DATAFILE OWN", kWithOptions, importLevel,
-            "put a standard box-pushing level into own level OWN (1 to 50) of a data file"},
+    Command{"pack", "ORDNER NEU.DAT", 2, pack, "baut die Spieldatei aus den Level-Quellen in ORDNER"},
+    Command{"unpack", "DATEI.DAT ORDNER", 2, unpack,
+            "schreibt die Level-Quellen einer Spieldatei in einen neuen ORDNER"},
+    Command{"sounds", "ORDNER", 1, sounds, "schreibt die Klänge ka-1.WAV, ka-2.WAV und ka-3.WAV in ORDNER"},
+    Command{"replay", "VIDEO.KAV", 1, replay,
+            "spielt ein Video ab und zeigt das Brett am Ende, die Platten und ob es gelöst ist"},
+    Command{"import", "DATEI.xsb [--level N] SPIELDATEI EIGENES", kWithOptions, importLevel,
+            "setzt einen Level im Standardformat (.xsb) als eigenen Level EIGENES (1 bis 50)\n      in eine Spieldatei"},
 };
+
+void printHelp(std::ostream& out) {
+    out << "Aufruf: talvenmoor-tool BEFEHL ARGUMENTE\n"
+           "        talvenmoor-tool --help | --version\n"
+           "\n"
+           "Das Werkzeug zu Talvenmoor für die Befehlszeile. Die Befehle:\n";
+    for (const Command& command : kCommands) {
+        out << "  talvenmoor-tool " << command.name << ' ' << command.arguments << "\n      " << command.purpose
+            << '\n';
+    }
+}
 
 }  // namespace
 
 int usage() {
-    std::cerr << "usage:\n";
-    for (const Command& command : kCommands) {
-        std::cerr << "  talvenmoor-tool " << command.name << ' ' << command.arguments << "\n      "
-                  << command.purpose << '\n';
-    }
+    printHelp(std::cerr);
     return kUsageStatus;
 }
 
@@ -58,12 +68,20 @@ int main(int argc, char** argv) {
     using namespace talvenmoor::tool;
     if (argc < 2) return usage();
     const std::string_view name = argv[1];
+    if (argc == 2 && name == "--help") {
+        printHelp(std::cout);
+        return 0;
+    }
+    if (argc == 2 && name == "--version") {
+        std::cout << "talvenmoor-tool " << talvenmoor::kVersion << '\n';
+        return 0;
+    }
     for (const Command& command : kCommands) {
         if (command.name != name) continue;
         const Arguments arguments(argv + 2, argv + argc);
         if (command.argumentCount != kWithOptions && arguments.size() != command.argumentCount) return usage();
         return command.run(arguments);
     }
-    std::cerr << "talvenmoor-tool: unknown command '" << name << "'\n";
+    std::cerr << "talvenmoor-tool: unbekannter Befehl „" << name << "“\n";
     return usage();
 }

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QScreen>
 #include <cstdlib>
+#include <iostream>
 
 #include "app/picture_ids.h"
 #include "qt/after_first_paint.h"
@@ -14,11 +15,16 @@
 #include "qt/qt_message_boxes.h"
 #include "qt/qt_sound_device.h"
 #include "qt/sprite_pixmaps.h"
+#include "shell/command_line.h"
 #include "shell/startup.h"
 
 using namespace talvenmoor;
 
 int main(int argc, char* argv[]) {
+    const CommandLineAnswer answer = answerCommandLine({argv + 1, argv + argc});
+    std::cout << answer.output;
+    std::cerr << answer.errors;
+    if (!answer.startGame) return answer.status;
     const std::string platform = preferredPlatform(
         {std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"), std::getenv("XDG_SESSION_TYPE"),
          std::getenv("DISPLAY")});
