@@ -4,6 +4,7 @@
 // silent sound; the Qt binding builds it on the real ones.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -51,6 +52,12 @@ public:
 
     // The recording buffer or video held open between events (file number 2).
     std::optional<std::string> openVideo;
+    // The length of the recording buffer while it holds a whole recording;
+    // none once the recording failed or was named. A buffer of another
+    // length has been changed behind the game's back.
+    std::optional<std::int64_t> bufferLength;
+    // Set once the player has been told that the data file cannot be written.
+    bool dataFileFailureTold = false;
 
     // Ends the program: every window goes away and no further event runs.
     void end();

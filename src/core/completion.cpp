@@ -8,6 +8,7 @@
 #include "core/play_codes.h"
 #include "core/play_control.h"
 #include "storage/data_file.h"
+#include "storage/data_file_writing.h"
 #include "storage/level_loading.h"
 
 namespace talvenmoor {
@@ -29,12 +30,10 @@ void storeBestTime(App& app, const std::string& solvedText) {
     menu.Label3.caption = levelNumberText(menu.HScroll1.value());
     const int level = static_cast<int>(numberValue(menu.Label3.caption));
     const auto start = recordStart(level, app.headerLength, app.bankOffset);
-    if (app.readOnlyMedia) return;
     const Bytes time = {static_cast<std::uint8_t>(field(solvedText, 0)),
                         static_cast<std::uint8_t>(field(solvedText, 3)),
                         static_cast<std::uint8_t>(field(solvedText, 6))};
-    // Only a data file that is there is written to: never recreated as a stub.
-    if (app.folder.exists(kDataFileName)) app.folder.write(kDataFileName, start + record_byte::kBestHours, time);
+    writeDataFile(app, start + record_byte::kBestHours, time);
 }
 
 void prepareSolvedDialog(App& app) {

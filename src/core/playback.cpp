@@ -29,12 +29,7 @@ void endPlayback(App& app) {
 void continueOpenVideo(App& app, const Video& video, const Bytes& file) {
     const VideoTrailer& trailer = *video.trailer;
     app.playState = recorderState(app);
-    app.openVideo.reset();
-    if (!app.readOnlyMedia) {
-        app.folder.remove(kRecordingBuffer);
-        const Bytes headerAndSteps(file.begin(), file.end() - kVideoTrailerLength);
-        if (app.folder.write(kRecordingBuffer, 1, headerAndSteps)) app.openVideo = kRecordingBuffer;
-    }
+    startBuffer(app, Bytes(file.begin(), file.end() - kVideoTrailerLength));
     takeOverProgress(app, trailer);
     ++app.cheeseCountdown;
 }
@@ -42,7 +37,7 @@ void continueOpenVideo(App& app, const Video& video, const Bytes& file) {
 
 void StartFromVideo(App& app) {
     const std::string name = app.Form2.File1.selectedFile();
-    const auto file = name.empty() ? std::nullopt : app.folder.read(name);
+    const auto file = name.empty() ? std::nullopt : app.folder.read(name, kLongestVideo);
     const auto parsed = file ? parseVideo(*file) : std::variant<Video, std::string>("the file cannot be read");
     if (std::holds_alternative<std::string>(parsed)) {
         app.messages.show("Das Video " + name + " ist beschädigt!", Buttons::Ok, Icon::Exclamation);

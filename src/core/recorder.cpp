@@ -14,9 +14,27 @@ int twoDigitField(const std::string& text, std::size_t from) {
 
 bool bufferOpen(const App& app) { return app.openVideo == std::string(kRecordingBuffer); }
 
-void recordBytes(App& app, const Bytes& bytes) {
-    if (app.readOnlyMedia || !bufferOpen(app)) return;
-    app.folder.append(kRecordingBuffer, bytes);
+// A recording that cannot go on is dropped whole: what the buffer holds is
+// no video any more, and it must never replace one.
+void stopRecording(App& app) {
+    app.openVideo.reset();
+    app.bufferLength.reset();
+    app.playState = kNoRecording;
+    app.messages.show("Der Videorecorder kann nicht aufzeichnen!\rDieses Spiel wird nicht als Video gespeichert.",
+                      Buttons::Ok, Icon::Exclamation, "Hinweis");
+}
+
+// Appends to the buffer when it still holds exactly what was recorded and
+// leaves room for an open video's trailer after the bytes (`reserve`).
+bool recordBytes(App& app, const Bytes& bytes, std::int64_t reserve) {
+    if (app.readOnlyMedia || !bufferOpen(app) || !app.bufferLength) return false;
+    const std::int64_t length = *app.bufferLength + static_cast<std::int64_t>(bytes.size());
+    if (length + reserve > kLongestVideo || !app.folder.append(kRecordingBuffer, *app.bufferLength, bytes)) {
+        stopRecording(app);
+        return false;
+    }
+    app.bufferLength = length;
+    return true;
 }
 }  // namespace
 
@@ -24,24 +42,33 @@ std::int16_t recorderState(const App& app) {
     return app.Form2.Check3.value() != 0 ? kRecording : kNoRecording;
 }
 
-void StartRecording(App& app) {
+void startBuffer(App& app, const Bytes& start) {
     app.openVideo.reset();
+    app.bufferLength.reset();
     if (app.readOnlyMedia) return;
-    app.folder.remove(kRecordingBuffer);
-    Bytes header = gridBytes(app.LevelGrid);
-    header.push_back(static_cast<std::uint8_t>(app.carriedTiles));
-    if (app.folder.write(kRecordingBuffer, 1, header)) app.openVideo = kRecordingBuffer;
+    if (!app.folder.replace(kRecordingBuffer, start)) {
+        if (app.playState == kRecording) stopRecording(app);
+        return;
+    }
+    app.openVideo = kRecordingBuffer;
+    app.bufferLength = static_cast<std::int64_t>(start.size());
 }
 
-void recordByte(App& app, int byte) { recordBytes(app, {static_cast<std::uint8_t>(byte)}); }
+void StartRecording(App& app) {
+    Bytes header = gridBytes(app.LevelGrid);
+    header.push_back(static_cast<std::uint8_t>(app.carriedTiles));
+    startBuffer(app, header);
+}
 
-void AppendPlayGrid(App& app) { recordBytes(app, gridBytes(app.PlayGrid)); }
+void recordByte(App& app, int byte) { recordBytes(app, {static_cast<std::uint8_t>(byte)}, kVideoTrailerLength); }
 
-void appendOpenVideoTrailer(App& app) {
-    AppendPlayGrid(app);
-    Bytes tail = progressTail(progressToStore(app));
-    tail.push_back(kOpenVideoMarker);
-    recordBytes(app, tail);
+bool appendOpenVideoTrailer(App& app) {
+    // One write, so that no half trailer can be left behind.
+    Bytes trailer = gridBytes(app.PlayGrid);
+    const Bytes tail = progressTail(progressToStore(app));
+    trailer.insert(trailer.end(), tail.begin(), tail.end());
+    trailer.push_back(kOpenVideoMarker);
+    return recordBytes(app, trailer, 0);
 }
 
 GameProgress progressToStore(const App& app) {
@@ -100,11 +127,15 @@ std::string videoFileName(const std::string& typed) {
     return WorkFolder::isPlainName(name) ? name : "";
 }
 
-bool nameRecording(App& app, const std::string& typed) {
+Naming nameRecording(App& app, const std::string& typed) {
     const std::string name = videoFileName(typed);
-    if (name.empty()) return false;
+    if (name.empty()) return Naming::BadName;
     app.openVideo.reset();
-    if (!app.folder.rename(kRecordingBuffer, name)) return false;
+    if (!app.bufferLength || app.folder.knownLength(kRecordingBuffer) != app.bufferLength) {
+        return Naming::NoRecording;
+    }
+    if (!app.folder.rename(kRecordingBuffer, name)) return Naming::BadName;
+    app.bufferLength.reset();
     FileListBox& list = app.Form2.File1;
     // The video chosen on the menu stays chosen, so that a continued one can
     // be continued again; one that the new video replaced is gone.
@@ -112,7 +143,7 @@ bool nameRecording(App& app, const std::string& typed) {
     list.setPattern("hg.klio");
     list.setPattern(kVideoPattern);
     if (chosen != name) list.reselect(chosen);
-    return true;
+    return Naming::Named;
 }
 
 }  // namespace talvenmoor

@@ -17,12 +17,16 @@ std::int16_t recorderState(const App& app);
 // Creates the buffer afresh with the header: the 400 cells of the LevelGrid
 // and the carried tiles. The buffer stays open for the game's bytes.
 void StartRecording(App& app);
-// Appends one byte to the open buffer.
+// Creates the buffer afresh holding `start`, an empty file's worth of old
+// bytes never left behind them. A buffer that cannot be made ends the
+// recording with a message.
+void startBuffer(App& app, const Bytes& start);
+// Appends one byte to the open buffer. A byte that cannot be written, or a
+// buffer changed behind the game's back, ends the recording with a message.
 void recordByte(App& app, int byte);
-// Appends the 400 cells of the PlayGrid to the open buffer.
-void AppendPlayGrid(App& app);
-// Appends the game's end state, clock and the marker 98: an open video.
-void appendOpenVideoTrailer(App& app);
+// Appends the game's end state, clock and the marker 98 in one write: an
+// open video. False when the recording ended instead.
+bool appendOpenVideoTrailer(App& app);
 
 // Hours, minutes and seconds to store for a game that is left: the clock
 // the save dialog took over, plus the time carried from an earlier part.
@@ -43,8 +47,14 @@ std::string carriedTimeText(int hours, int minutes, int seconds);
 // The file name a typed video name gives, or "" when the name could leave
 // the working folder or is no plain file name.
 std::string videoFileName(const std::string& typed);
+enum class Naming {
+    Named,
+    BadName,      // a name that is no plain file name, or one the rename refused
+    NoRecording,  // the buffer holds no whole recording any more
+};
 // Closes the buffer and gives it the video's name in one step, replacing an
-// earlier video of that name only when it succeeds; false when it failed.
-bool nameRecording(App& app, const std::string& typed);
+// earlier video of that name only when it succeeds. Only the whole
+// recording, as long as the game made it, is named.
+Naming nameRecording(App& app, const std::string& typed);
 
 }  // namespace talvenmoor

@@ -4,10 +4,16 @@
 // a control character) is refused, so nothing typed by the player can reach
 // outside the folder. A folder opened read-only refuses every write, as a CD
 // would.
+//
+// Nothing the player keeps may be lost to a crash or a power cut: a file is
+// replaced by writing a scratch copy beside it, flushing it to the disk and
+// renaming it over the old one, so that the old or the new file survives
+// whole; writes into a file are flushed and checked.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +26,9 @@ class WorkFolder {
 public:
     enum class Access { ReadWrite, ReadOnly };
     explicit WorkFolder(std::filesystem::path directory, Access access = Access::ReadWrite);
+    ~WorkFolder();
+    WorkFolder(const WorkFolder&) = delete;
+    WorkFolder& operator=(const WorkFolder&) = delete;
 
     static bool isPlainName(const std::string& name);
 
@@ -29,29 +38,49 @@ public:
     bool exists(const std::string& name) const;
     // Length in bytes; 0 for a missing file.
     std::int64_t length(const std::string& name) const;
-    // The whole file; nullopt when it cannot be read.
-    std::optional<Bytes> read(const std::string& name) const;
+    // Length in bytes of a file that is there; none when it is missing or
+    // cannot be measured.
+    std::optional<std::int64_t> knownLength(const std::string& name) const;
+    // The whole file; none when it cannot be read or is longer than `limit`.
+    std::optional<Bytes> read(const std::string& name,
+                              std::int64_t limit = std::numeric_limits<std::int64_t>::max()) const;
     // Up to `count` bytes from a 1-based position; fewer at the end of the file.
     Bytes readAt(const std::string& name, std::int64_t position, std::int64_t count) const;
-    // Writes at a 1-based position, lengthening the file when needed.
+    // Writes over bytes a file already holds, from a 1-based position, and
+    // flushes them to the disk; false when any of it failed. A missing file
+    // is not created and no file is lengthened.
     bool write(const std::string& name, std::int64_t position, const Bytes& bytes);
-    bool append(const std::string& name, const Bytes& bytes);
+    // Appends to a file that is there and holds exactly `expectedLength`
+    // bytes; false, writing nothing, when it is missing or has another length.
+    bool append(const std::string& name, std::int64_t expectedLength, const Bytes& bytes);
+    // Gives the file exactly these bytes, creating it when missing. The old
+    // file stays as it was until the new one is complete on the disk.
+    bool replace(const std::string& name, const Bytes& bytes);
     bool remove(const std::string& name);
-    // Gives `from` the name `to` in one step; an existing `to` is replaced only
-    // when the rename succeeds.
+    // Gives `from` the name `to` in one step, after flushing it to the disk;
+    // an existing `to` is replaced only when the rename succeeds.
     bool rename(const std::string& from, const std::string& to);
     // Files matching a pattern such as "*.KAV" (letters compared without
     // case), sorted by name.
     std::vector<std::string> list(const std::string& pattern) const;
+
+    // Claims the folder for this program until the folder object goes. A
+    // lock the system holds for the process, so that a crashed game leaves
+    // none behind. False when another program holds it; a folder where the
+    // lock file can neither be made nor opened cannot be claimed and counts
+    // as free, since nothing can be written there either.
+    bool claim(const std::string& lockName);
 
     const std::filesystem::path& directory() const { return directory_; }
     bool readOnly() const { return access_ == Access::ReadOnly; }
 
 private:
     std::optional<std::filesystem::path> pathOf(const std::string& name) const;
+    bool syncDirectory() const;
 
     std::filesystem::path directory_;
     Access access_;
+    int lockDescriptor_ = -1;
 };
 
 }  // namespace talvenmoor

@@ -10,21 +10,6 @@
 
 namespace talvenmoor {
 
-namespace {
-constexpr const char* kSlotScratch = "KA-SAVE~.TMP";
-
-// The slot is written beside its old file and takes its place in one step,
-// so a failed write never loses the game saved there before.
-bool writeSlot(App& app, int slot, const Bytes& bytes) {
-    app.folder.remove(kSlotScratch);
-    if (app.folder.write(kSlotScratch, 1, bytes) && app.folder.rename(kSlotScratch, savedGameFileName(slot))) {
-        return true;
-    }
-    app.folder.remove(kSlotScratch);
-    return false;
-}
-}  // namespace
-
 void saveSlotClick(App& app, int index) {
     if (app.readOnlyMedia) return;
     SaveDialogWindow& dialog = app.Form7;
@@ -32,7 +17,7 @@ void saveSlotClick(App& app, int index) {
     SavedGame game;
     static_cast<GameProgress&>(game) = progressToStore(app);
     game.description = dialog.Text1.text;
-    if (!writeSlot(app, index + 1, game.encode())) {
+    if (!app.folder.replace(savedGameFileName(index + 1), game.encode())) {
         app.messages.show("Spielstand konnte nicht gespeichert werden!", Buttons::Ok, Icon::Exclamation);
         return;
     }
@@ -44,14 +29,24 @@ void saveSlotClick(App& app, int index) {
 
 void saveDialogMenuClick(App& app) {
     SaveDialogWindow& dialog = app.Form7;
+    // A trailer that cannot be written ends the recording, and with it the
+    // naming: the player has been told, and nothing is left to name.
+    bool recorded = true;
     if (app.playState == kRecordingSuspended) {
-        if (dialog.Check1.value() != 0) appendOpenVideoTrailer(app);
         app.playState = kRecording;
+        if (dialog.Check1.value() != 0) recorded = appendOpenVideoTrailer(app);
     }
     dialog.Text2.text = cutTo(dialog.Text2.text, 8);
-    if (!dialog.Text2.text.empty() && !nameRecording(app, dialog.Text2.text)) {
-        app.messages.show("Ungültiger Filename!");
-        return;
+    if (recorded && !dialog.Text2.text.empty()) {
+        const Naming naming = nameRecording(app, dialog.Text2.text);
+        if (naming == Naming::BadName) {
+            app.messages.show("Ungültiger Filename!");
+            return;
+        }
+        if (naming == Naming::NoRecording) {
+            app.messages.show("Die Videoaufzeichnung fehlt oder ist unvollständig!\rDas Video wird nicht gespeichert.",
+                              Buttons::Ok, Icon::Exclamation, "Hinweis");
+        }
     }
     // The open video the play button would continue was replaced by its name.
     if (app.Form2.Label9.caption == " weiter" && app.Form2.File1.selectedIndex() < 0) resetPlayButton(app);

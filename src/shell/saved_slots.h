@@ -6,7 +6,7 @@ namespace talvenmoor {
 class App;
 
 // Enables the button of each slot whose file holds a saved game; an empty or
-// short slot file is deleted.
+// short slot file is deleted, one that cannot be measured is left alone.
 void scanSavedSlots(App& app);
 
 }  // namespace talvenmoor

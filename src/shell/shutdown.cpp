@@ -1,6 +1,7 @@
 // ShutDown: the settings go back into the data file and the program ends.
 #include "shell/startup.h"
 #include "storage/data_file.h"
+#include "storage/data_file_writing.h"
 #include "storage/video_files.h"
 
 namespace talvenmoor {
@@ -12,6 +13,7 @@ void ShutDown(App& app) {
         return;
     }
     app.openVideo.reset();
+    app.bufferLength.reset();
     const MenuWindow& menu = app.Form2;
     const CountBytes count = splitBase255(app.playCount);
     const Bytes settings = {
@@ -26,9 +28,7 @@ void ShutDown(App& app) {
         count.high,
         count.low,
     };
-    // Only an existing data file is written to: a vanished one is not
-    // recreated as a stub of ten bytes.
-    if (app.folder.exists(kDataFileName)) app.folder.write(kDataFileName, 1, settings);
+    writeDataFile(app, 1, settings);
     app.folder.remove(kRecordingBuffer);
     app.end();
 }

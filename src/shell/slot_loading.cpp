@@ -13,12 +13,15 @@ namespace talvenmoor {
 void loadSlotClick(App& app, int index) {
     MenuWindow& menu = app.Form2;
     const auto k = static_cast<std::size_t>(index);
-    const auto file = app.folder.read(savedGameFileName(index + 1));
-    const auto parsed = file ? decodeSavedGame(*file) : std::variant<SavedGame, std::string>("missing");
+    const std::string name = savedGameFileName(index + 1);
+    // No slot the game writes is longer than a saved game: a longer file is
+    // not read at all.
+    const auto file = app.folder.read(name, kSavedGameLength);
+    const auto parsed = file ? decodeSavedGame(*file) : std::variant<SavedGame, std::string>("unreadable");
     if (!std::holds_alternative<SavedGame>(parsed)) {
         menu.Command2[k].enabled = false;
-        app.messages.show(file ? "Spielstand beschädigt!" : "Spielstand nicht gefunden!", Buttons::Ok,
-                          Icon::Exclamation);
+        app.messages.show(app.folder.exists(name) ? "Spielstand beschädigt!" : "Spielstand nicht gefunden!",
+                          Buttons::Ok, Icon::Exclamation);
         return;
     }
     const SavedGame& game = std::get<SavedGame>(parsed);

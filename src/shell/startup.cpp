@@ -16,6 +16,7 @@ namespace talvenmoor {
 
 namespace {
 constexpr const char* kWriteTestFile = "T.T";
+constexpr const char* kLockFileName = "TALVMOOR.LCK";
 constexpr std::array<std::size_t, 3> kSizeBases = {kLargeBase, kMediumBase, kSmallBase};
 
 void birthdayNote(App& app) {
@@ -49,8 +50,8 @@ void stop(App& app, const std::string& firstLine) {
     app.end();
 }
 
-// A missing, empty or short data file stops the program before anything is
-// written. An empty one is a leftover of the failed open and is deleted.
+// A missing, empty, short or overlong data file stops the program before
+// anything is written. An empty one is a leftover of the failed open and is deleted.
 bool checkDataFile(App& app) {
     if (!app.folder.open(kDataFileName)) {
         stop(app, "Datei TALVMOOR.DAT nicht gefunden!");
@@ -62,7 +63,7 @@ bool checkDataFile(App& app) {
         stop(app, "Datei TALVMOOR.DAT nicht gefunden!");
         return false;
     }
-    if (length < kSmallestDataFile) {
+    if (length < kSmallestDataFile || length > kLongestDataFile) {
         stop(app, "Datei TALVMOOR.DAT ist beschädigt!");
         return false;
     }
@@ -105,6 +106,12 @@ void CheckWriteAccess(App& app) {
 }
 
 void Main(App& app) {
+    // A second copy in the same folder would share the recording buffer,
+    // the slots and the data file with the first: it stops at once.
+    if (!app.folder.claim(kLockFileName)) {
+        stop(app, "Talvenmoor läuft in diesem Ordner schon!");
+        return;
+    }
     birthdayNote(app);
     app.menuShown = false;
     app.readOnlyMedia = false;
@@ -123,12 +130,12 @@ void Main(App& app) {
     ApplySpriteSize(app);
     if (!checkDataFile(app)) return;
 
-    const auto header = app.folder.read(kDataFileName);
-    if (!header || header->size() < kSmallestDataFile) {
+    const Bytes header = app.folder.readAt(kDataFileName, 1, kSettingsBytes);
+    if (header.size() < kSettingsBytes) {
         stop(app, "Datei TALVMOOR.DAT ist nicht lesbar!");
         return;
     }
-    applySettings(app, *header);
+    applySettings(app, header);
     ++app.playCount;
     LoadSounds(app);
     auto& sizes = app.Form2.Option2;

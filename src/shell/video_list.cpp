@@ -36,7 +36,7 @@ void showDamaged(App& app) {
 void videoListClick(App& app) {
     MenuWindow& menu = app.Form2;
     menu.Command1[1].enabled = false;
-    const auto file = app.folder.read(menu.File1.selectedFile());
+    const auto file = app.folder.read(menu.File1.selectedFile(), kLongestVideo);
     const auto parsed = file ? parseVideo(*file) : std::variant<Video, std::string>("the file cannot be read");
     if (!std::holds_alternative<Video>(parsed)) {
         showDamaged(app);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -21,6 +22,8 @@ inline constexpr int kBankLength = kLevelsPerBank * kRecordLength;  // 22500
 inline constexpr int kBanksLength = 2 * kBankLength;                // 45000
 inline constexpr int kSettingsBytes = 10;
 inline constexpr int kSmallestDataFile = kBanksLength + kSettingsBytes;  // 45010
+// The header's length is held in 32 bits; a longer file is refused whole.
+inline constexpr std::int64_t kLongestDataFile = std::numeric_limits<std::int32_t>::max();
 inline constexpr int kClassicBank = 0;
 inline constexpr int kOwnBank = kBankLength;
 

@@ -124,9 +124,14 @@ std::optional<Problem> writeSourceFolder(const SourceFiles& files, const std::fi
     return std::nullopt;
 }
 
-Checked<Bytes> readFileBytes(const std::filesystem::path& path) {
+Checked<Bytes> readFileBytes(const std::filesystem::path& path, std::uintmax_t limit) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return Problem{"no such file", path.string()};
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > limit) {
+        return Problem{"the file has " + std::to_string(size) + " bytes, more than " + std::to_string(limit),
+                       path.string()};
+    }
     std::ifstream in(path, std::ios::binary);
     Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in && !in.eof()) return Problem{"the file cannot be read", path.string()};
@@ -134,10 +139,10 @@ Checked<Bytes> readFileBytes(const std::filesystem::path& path) {
 }
 
 std::optional<Problem> writeFileBytes(const std::filesystem::path& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) return Problem{"the file cannot be written", path.string()};
+    const std::filesystem::path parent = path.has_parent_path() ? path.parent_path() : ".";
+    if (!WorkFolder(parent).replace(path.filename().string(), bytes)) {
+        return Problem{"the file cannot be written", path.string()};
+    }
     return std::nullopt;
 }
 

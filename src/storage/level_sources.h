@@ -2,7 +2,9 @@
 // and the game data file they make.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -29,7 +31,10 @@ Checked<SourceFiles> readSourceFolder(const std::filesystem::path& folder);
 // so that no level of an earlier unpacking is left behind or overwritten.
 std::optional<Problem> writeSourceFolder(const SourceFiles& files, const std::filesystem::path& folder);
 
-Checked<Bytes> readFileBytes(const std::filesystem::path& path);
+// The whole file; refused, unread, when it is longer than `limit` bytes.
+Checked<Bytes> readFileBytes(const std::filesystem::path& path,
+                             std::uintmax_t limit = std::numeric_limits<std::uintmax_t>::max());
+// Replaces the file whole: the old one stays until the new one is on the disk.
 std::optional<Problem> writeFileBytes(const std::filesystem::path& path, const Bytes& bytes);
 // Overwrites bytes of an existing file from the 0-based `offset` on and
 // leaves every other byte and the length as they are.

@@ -44,6 +44,9 @@ std::variant<Video, std::string> parseVideo(const Bytes& file) {
         return "the file is " + std::to_string(file.size()) + " bytes long, shorter than a video's " +
                std::to_string(kVideoHeaderLength) + "-byte header";
     }
+    if (file.size() > static_cast<std::size_t>(kLongestVideo)) {
+        return "the file is " + std::to_string(file.size()) + " bytes long, longer than any video";
+    }
     Video video;
     video.levelGrid = gridFrom(file, 0);
     if (auto problem = headerProblem(video.levelGrid)) return *problem;

@@ -1,9 +1,15 @@
-// The elapsed-time rule shared by saved games and open videos.
+// The elapsed-time rule shared by saved games and open videos, and a
+// recording that cannot go on.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "app/app.h"
+#include "core/keys.h"
 #include "core/recorder.h"
-#include "support/game_fixture.h"
+#include "storage/video_files.h"
+#include "support/play_helpers.h"
 
 namespace talvenmoor {
 namespace {
@@ -38,6 +44,54 @@ TEST(Recorder, VideoNamesThatStayInTheFolder) {
     EXPECT_EQ(videoFileName("mein.1"), "mein.1.KAV");
     for (const std::string refused : {"", "   ", "..", "a.", "x/y", "x\\y", "C:x", "a\tb"}) {
         EXPECT_EQ(videoFileName(refused), "") << refused;
+    }
+}
+
+const testing::LevelSpec kRoom{{"k___", "", "bx"}, 3};
+const std::string kRecorderFailed =
+    "Der Videorecorder kann nicht aufzeichnen!\rDieses Spiel wird nicht als Video gespeichert.";
+
+// A new recording starts from an empty buffer: nothing of an older or
+// foreign buffer is left behind its header.
+TEST(Recorder, NewRecordingStartsFromAnEmptyBuffer) {
+    testing::GameFixture f;
+    f.temp.writeFile(kRecordingBuffer, Bytes(3000, 39));
+    testing::startLevel(f, kRoom);
+    EXPECT_EQ(f.temp.readFile(kRecordingBuffer).size(), 401u);
+    testing::press(f, key_code::kRight);
+    EXPECT_EQ(f.temp.readFile(kRecordingBuffer).size(), 402u);
+}
+
+// A buffer cut, lengthened or gone behind the game's back, or one that would
+// grow past the longest video, ends the recording: the player is told once,
+// nothing more is appended, and the game goes on unrecorded.
+TEST(Recorder, ABufferThatCannotGoOnEndsTheRecording) {
+    const std::vector<std::pair<std::string, std::function<void(testing::GameFixture&)>>> cases = {
+        {"deleted", [](testing::GameFixture& f) { std::filesystem::remove(f.temp.path() / kRecordingBuffer); }},
+        {"cut", [](testing::GameFixture& f) { f.temp.writeFile(kRecordingBuffer, Bytes(401, 0)); }},
+        {"lengthened",
+         [](testing::GameFixture& f) { f.temp.writeFile(kRecordingBuffer, Bytes(500, 0)); }},
+        {"full",
+         [](testing::GameFixture& f) {
+             const auto full = kLongestVideo - kVideoTrailerLength;
+             f.temp.writeFile(kRecordingBuffer, Bytes(static_cast<std::size_t>(full), 39));
+             f.app->bufferLength = full;
+         }},
+    };
+    for (const auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        testing::GameFixture f;
+        testing::startLevel(f, kRoom);
+        testing::press(f, key_code::kRight);
+        change(f);
+        const Bytes left = f.temp.has(kRecordingBuffer) ? f.temp.readFile(kRecordingBuffer) : Bytes{};
+        testing::press(f, key_code::kLeft);
+        testing::press(f, key_code::kRight);
+        EXPECT_EQ(f.messages.texts(), std::vector<std::string>{kRecorderFailed});
+        EXPECT_EQ(f.app->playState, kNoRecording);
+        EXPECT_EQ(f.temp.has(kRecordingBuffer) ? f.temp.readFile(kRecordingBuffer) : Bytes{}, left);
+        testing::press(f, key_code::kEscape);
+        EXPECT_FALSE(f.app->Form7.Text2.visible);
     }
 }
 

@@ -89,6 +89,31 @@ TEST(SaveDialog, RefusedNamesKeepTheEarlierVideoAndTheRecording) {
     EXPECT_FALSE(f.app->Form7.visible);
 }
 
+// A buffer cut while the dialog was open is no recording: it never replaces
+// the earlier video of the typed name, and the dialog leads back to the
+// menu, since no other name would help. With "Video offen" the trailer is
+// refused first.
+TEST(SaveDialog, BufferChangedInTheDialogNeverReplacesAVideo) {
+    for (bool open : {false, true}) {
+        SCOPED_TRACE(open ? "open" : "plain");
+        GameFixture f;
+        const Bytes earlier = {1, 2, 3};
+        f.temp.writeFile("OLD.KAV", earlier);
+        playFiftySevenSteps(f);
+        f.temp.writeFile(kRecordingBuffer, Bytes(401, 0));
+        nameVideo(f, "OLD", open);
+        ASSERT_EQ(f.messages.shown.size(), 1u);
+        EXPECT_EQ(f.messages.shown[0].text,
+                  open ? "Der Videorecorder kann nicht aufzeichnen!\rDieses Spiel wird nicht als Video gespeichert."
+                       : "Die Videoaufzeichnung fehlt oder ist unvollständig!\rDas Video wird nicht gespeichert.");
+        EXPECT_EQ(f.messages.shown[0].title, "Hinweis");
+        EXPECT_EQ(f.temp.readFile("OLD.KAV"), earlier);
+        EXPECT_EQ(f.temp.readFile(kRecordingBuffer), Bytes(401, 0));
+        EXPECT_FALSE(f.app->Form7.visible);
+        EXPECT_TRUE(f.app->Form2.visible);
+    }
+}
+
 TEST(SaveDialog, LongNameIsCutToEight) {
     GameFixture f;
     playFiftySevenSteps(f);

@@ -1,6 +1,8 @@
 // Start-up and shut-down against real temporary folders.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "shell/startup.h"
 #include "storage/data_file.h"
 #include "storage/saved_games.h"
@@ -226,13 +228,39 @@ TEST(StartUp, SlotScanKeepsSlotsOf400BytesAndDeletesShorterOnes) {
     f.temp.writeFile(savedGameFileName(1), Bytes(400, 10));
     f.temp.writeFile(savedGameFileName(2), Bytes(399, 10));
     f.temp.writeFile(savedGameFileName(8), Bytes(450, 10));
+    // A slot that cannot be measured is no short slot: it is left alone.
+    std::filesystem::create_directory(f.temp.path() / savedGameFileName(3));
     f.start();
     const auto& slots = f.app->Form2.Command2;
     EXPECT_TRUE(slots[0].enabled);
     EXPECT_FALSE(slots[1].enabled);
+    EXPECT_FALSE(slots[2].enabled);
     EXPECT_TRUE(slots[7].enabled);
     EXPECT_TRUE(f.temp.has(savedGameFileName(1)));
-    for (int slot = 2; slot <= 7; ++slot) EXPECT_FALSE(f.temp.has(savedGameFileName(slot))) << slot;
+    EXPECT_TRUE(std::filesystem::is_directory(f.temp.path() / savedGameFileName(3)));
+    for (int slot : {2, 4, 5, 6, 7}) EXPECT_FALSE(f.temp.has(savedGameFileName(slot))) << slot;
+}
+
+// A second copy started in the folder of a running game stops before it
+// touches a file.
+TEST(StartUp, SecondCopyInTheSameFolderStopsWithoutTouchingAnything) {
+    GameFixture first;
+    first.install();
+    first.start();
+    const auto files = first.temp.files();
+    WorkFolder folder(first.temp.path());
+    FakeClock clock;
+    ScriptedMessages messages;
+    RecordingSound sound;
+    const Services services{folder, clock, messages, sound, {1600 * 15, 1200 * 15}};
+    auto second = createGame(services);
+    Main(*second);
+    EXPECT_TRUE(second->ended());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Talvenmoor läuft in diesem Ordner schon!\rProgramm bricht ab!");
+    EXPECT_EQ(messages.shown[0].title, "Fehlermeldung");
+    EXPECT_EQ(first.temp.files(), files);
+    EXPECT_TRUE(sound.loaded.empty());
 }
 
 TEST(StartUp, ReadOnlyFolderIsToldOnceAndNothingIsWrittenOrDeleted) {

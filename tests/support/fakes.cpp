@@ -1,6 +1,10 @@
 // The test stand-ins.
 #include "support/fakes.h"
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -37,9 +41,45 @@ TempFolder::TempFolder() {
     path_ = pattern;
 }
 
+namespace {
+// Root passes every permission check through this capability; without it
+// root is held to a file's mode like anyone else.
+void overridePermissions(bool allowed) {
+    if (geteuid() != 0) return;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+    if (syscall(SYS_capget, &header, data) != 0) return;
+    constexpr unsigned kOverride = 1u << CAP_DAC_OVERRIDE;
+    data[0].effective = allowed ? data[0].effective | (data[0].permitted & kOverride) : data[0].effective & ~kOverride;
+    syscall(SYS_capset, &header, data);
+}
+}  // namespace
+
 TempFolder::~TempFolder() {
     std::error_code error;
+    for (const auto& path : protected_) {
+        std::filesystem::permissions(path, std::filesystem::perms::owner_write, std::filesystem::perm_options::add,
+                                     error);
+    }
+    if (!protected_.empty()) overridePermissions(true);
     std::filesystem::remove_all(path_, error);
+}
+
+std::map<std::string, Bytes> TempFolder::files() const {
+    std::map<std::string, Bytes> result;
+    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+        if (entry.is_regular_file()) result[entry.path().filename().string()] = readFile(entry.path().filename().string());
+    }
+    return result;
+}
+
+void TempFolder::protect(const std::string& name) {
+    const std::filesystem::path path = name.empty() ? path_ : path_ / name;
+    using std::filesystem::perms;
+    std::filesystem::permissions(path, perms::owner_write | perms::group_write | perms::others_write,
+                                 std::filesystem::perm_options::remove);
+    protected_.push_back(path);
+    overridePermissions(false);
 }
 
 void TempFolder::writeFile(const std::string& name, const Bytes& bytes) const {

@@ -6,6 +6,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -54,9 +55,17 @@ public:
     void writeFile(const std::string& name, const Bytes& bytes) const;
     Bytes readFile(const std::string& name) const;
     bool has(const std::string& name) const;
+    // Every file with its bytes, for checks that nothing was lost.
+    std::map<std::string, Bytes> files() const;
+    // Takes the write permission from a file, or from the folder itself when
+    // the name is empty, as a write-protected file or a CD would. Root is
+    // held to it too: this thread gives up overriding file permissions until
+    // the folder goes.
+    void protect(const std::string& name = {});
 
 private:
     std::filesystem::path path_;
+    std::vector<std::filesystem::path> protected_;
 };
 
 }  // namespace talvenmoor::testing
