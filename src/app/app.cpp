@@ -8,7 +8,11 @@ App::App(const Services& services)
       clock(services.clock),
       messages(services.messages),
       sound(services.sound),
-      screen(services.screen) {}
+      screen(services.screen) {
+    // Both are only ever open beside the board.
+    Form3.owner = &Form1;
+    Form7.owner = &Form1;
+}
 
 void App::end() {
     if (ended_) return;

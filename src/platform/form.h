@@ -24,14 +24,22 @@ public:
     bool enabled = true;
     bool toolWindow = true;     // fixed border, no minimise or maximise box
     bool keyPreview = false;
+    // The window this one belongs to: it has no task-bar entry of its own
+    // and stays in front of its owner. None for the game's main windows.
+    const Form* owner = nullptr;
 
     std::function<void()> onQueryUnload;
     std::function<void(int key)> onKeyDown;
     std::function<void(int key)> onKeyUp;
     std::function<void()> onMouseMove;
 
-    void show() { visible = true; }
+    // Showing a window brings it to the front, also when it was open.
+    void show() {
+        visible = true;
+        ++shows_;
+    }
     void hide() { visible = false; }
+    unsigned showCount() const { return shows_; }
     // The user or the system closes the window.
     void requestClose();
     void keyDown(int key);
@@ -49,6 +57,7 @@ public:
 
 private:
     std::vector<Control*> controls_;
+    unsigned shows_ = 0;
 };
 
 }  // namespace talvenmoor

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QWindow>
 
 #include "qt/fonts.h"
 #include "qt/key_codes.h"
@@ -34,8 +35,17 @@ QRect pixelRect(const Rect& place) {
 }
 }  // namespace
 
-FormWidget::FormWidget(Form& form, Dispatch dispatch) : form_(form), dispatch_(std::move(dispatch)) {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+FormWidget::FormWidget(Form& form, Dispatch dispatch, QWidget* owner) : form_(form), dispatch_(std::move(dispatch)) {
+    setWindowFlags((owner != nullptr ? Qt::Tool : Qt::Window) | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    // Owned through the window system only: as a child widget the window
+    // would be disabled with its owner, and the board is disabled while the
+    // save dialog is open.
+    if (owner != nullptr) {
+        owner->winId();
+        winId();
+        windowHandle()->setTransientParent(owner->windowHandle());
+    }
     setObjectName(QString::fromStdString(form.name));
     setMouseTracking(true);
     if (form.keyPreview) setFocusPolicy(Qt::StrongFocus);
@@ -229,13 +239,12 @@ void FormWidget::sync() {
         placed_ = place;
     }
     setEnabled(form_.enabled);
-    if (form_.visible != isVisible()) {
-        setVisible(form_.visible);
-        if (form_.visible) {
-            raise();
-            activateWindow();
-        }
+    if (form_.visible != isVisible()) setVisible(form_.visible);
+    if (form_.visible && form_.showCount() != raisedAt_) {
+        raise();
+        activateWindow();
     }
+    raisedAt_ = form_.showCount();
 }
 
 void FormWidget::drawHiddenArtwork() {

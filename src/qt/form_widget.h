@@ -15,7 +15,8 @@ class FormWidget : public QWidget {
     Q_OBJECT
 public:
     using Dispatch = std::function<void(const std::function<void()>&)>;
-    FormWidget(Form& form, Dispatch dispatch);
+    // A window with an owner is a tool window of it, outside the task bar.
+    FormWidget(Form& form, Dispatch dispatch, QWidget* owner = nullptr);
 
     void sync();
     Form& form() { return form_; }
@@ -43,6 +44,7 @@ private:
     std::map<Control*, QWidget*> widgets_;
     QPoint placed_{-1, -1};
     bool hiddenArtwork_ = false;
+    unsigned raisedAt_ = 0;  // the form's show count when it last came to the front
 };
 
 }  // namespace talvenmoor

@@ -2,6 +2,7 @@
 #include "qt/qt_binding.h"
 
 #include <QApplication>
+#include <algorithm>
 
 #include "qt/form_widget.h"
 
@@ -9,9 +10,12 @@ namespace talvenmoor {
 
 QtBinding::QtBinding(App& app) : app_(app) {
     const auto dispatch = [this](const std::function<void()>& input) { this->dispatch(input); };
-    for (Form* form : app_.windows()) {
+    // Owners first, so that the windows they own find them.
+    std::vector<Form*> windows = app_.windows();
+    std::stable_partition(windows.begin(), windows.end(), [](const Form* form) { return form->owner == nullptr; });
+    for (Form* form : windows) {
         if (form == &app_.Form5) continue;  // the sprite store is never shown
-        forms_.push_back(std::make_unique<FormWidget>(*form, dispatch));
+        forms_.push_back(std::make_unique<FormWidget>(*form, dispatch, form->owner ? widgetOf(*form->owner) : nullptr));
     }
     app_.onEnd = [] { QCoreApplication::exit(0); };
     boardTimer_.setInterval(app_.Form1.Timer1.interval);
@@ -19,7 +23,11 @@ QtBinding::QtBinding(App& app) : app_(app) {
     boardTimer_.start();
 }
 
-QtBinding::~QtBinding() { app_.onEnd = nullptr; }
+QtBinding::~QtBinding() {
+    app_.onEnd = nullptr;
+    // Owned windows first, before the window they belong to.
+    while (!forms_.empty()) forms_.pop_back();
+}
 
 void QtBinding::dispatch(const std::function<void()>& input) {
     if (app_.ended() || handling_) return;

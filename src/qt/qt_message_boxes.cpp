@@ -1,8 +1,10 @@
 // QMessageBox with the game's texts, icons and buttons.
 #include "qt/qt_message_boxes.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWindow>
 
 namespace talvenmoor {
 
@@ -40,6 +42,12 @@ Answer QtMessageBoxes::ask(const Message& message) {
     }
     box.setDefaultButton(first);
     if (second != nullptr) box.setEscapeButton(second);
+    // The box belongs to the window it speaks for, through the window system
+    // only: as a child widget it would take on that window's font.
+    if (QWidget* owner = QApplication::activeWindow(); owner != nullptr && owner->isVisible()) {
+        box.winId();
+        box.windowHandle()->setTransientParent(owner->windowHandle());
+    }
     box.exec();
     const bool firstChosen = box.clickedButton() == first || (second == nullptr);
     switch (message.buttons) {

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 
 #include "core/keys.h"
 #include "qt/qt_binding.h"
@@ -36,6 +37,7 @@ protected:
             app->Form4.Command1.click();
             app->Form2.Command1[0].click();
         });
+        QCoreApplication::processEvents();  // the board becomes the active window
     }
 
     void key(int code) {
@@ -59,6 +61,7 @@ protected:
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box == nullptr) return;
             shownText = box->text();
+            boxOwner = box->windowHandle()->transientParent();
             box->buttons().first()->click();
         });
         key(code);
@@ -77,6 +80,7 @@ protected:
     std::unique_ptr<App> app;
     std::unique_ptr<QtBinding> binding;
     QString shownText;
+    QWindow* boxOwner = nullptr;
 };
 
 TEST_F(ModalBox, StopsTheClockAndTheCheese) {
@@ -88,6 +92,7 @@ TEST_F(ModalBox, StopsTheClockAndTheCheese) {
     ASSERT_EQ(app->cheeseCountdown, 1);
     solveWith(kRight);
     EXPECT_EQ(shownText, "Gratulation!");
+    EXPECT_EQ(boxOwner, binding->widgetOf(app->Form1)->windowHandle()) << "the box belongs to the board";
     EXPECT_EQ(app->Form1.Label1[0].caption.substr(0, 8), "00:00:01");
     EXPECT_EQ(app->cheeseCountdown, 1);
     EXPECT_EQ(app->PlayGrid[21], 10) << "the cheese spread behind the box";
