@@ -35,17 +35,10 @@ QRect pixelRect(const Rect& place) {
 }
 }  // namespace
 
-FormWidget::FormWidget(Form& form, Dispatch dispatch, QWidget* owner) : form_(form), dispatch_(std::move(dispatch)) {
+FormWidget::FormWidget(Form& form, Dispatch dispatch, QWidget* owner)
+    : form_(form), dispatch_(std::move(dispatch)), owner_(owner) {
     setWindowFlags((owner != nullptr ? Qt::Tool : Qt::Window) | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    // Owned through the window system only: as a child widget the window
-    // would be disabled with its owner, and the board is disabled while the
-    // save dialog is open.
-    if (owner != nullptr) {
-        owner->winId();
-        winId();
-        windowHandle()->setTransientParent(owner->windowHandle());
-    }
     setObjectName(QString::fromStdString(form.name));
     setMouseTracking(true);
     if (form.keyPreview) setFocusPolicy(Qt::StrongFocus);
@@ -239,6 +232,14 @@ void FormWidget::sync() {
         placed_ = place;
     }
     setEnabled(form_.enabled);
+    if (form_.visible && !isVisible() && owner_ != nullptr) {
+        // Owned through the window system only: as a child widget the window
+        // would be disabled with its owner, and the board is disabled while
+        // the save dialog is open.
+        owner_->winId();
+        winId();
+        windowHandle()->setTransientParent(owner_->windowHandle());
+    }
     if (form_.visible != isVisible()) setVisible(form_.visible);
     if (form_.visible && form_.showCount() != raisedAt_) {
         raise();

@@ -41,6 +41,7 @@ private:
 
     Form& form_;
     Dispatch dispatch_;
+    QWidget* owner_;
     std::map<Control*, QWidget*> widgets_;
     QPoint placed_{-1, -1};
     bool hiddenArtwork_ = false;
