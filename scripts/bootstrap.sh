@@ -27,7 +27,7 @@ libx11-dev
 appstream
 "
 if [ "${1:-}" = desktop ]; then
-    PACKAGES="$PACKAGES xvfb x11-utils weston xwayland debootstrap"
+    PACKAGES="$PACKAGES xvfb x11-utils xdotool weston xwayland qt6-wayland debootstrap"
 fi
 
 missing=""

@@ -6,19 +6,19 @@
 # of each. Release build. On a busy machine the wall times scatter; the
 # medians and the processor times are the figures to compare.
 #
-#   scripts/measure-startup.sh [ROUNDS]      (15 rounds when not given)
+#   scripts/measure-startup.sh [ROUNDS [EARLIER_GAME]]
+#
+# ROUNDS defaults to 15. EARLIER_GAME, the talvenmoor program of an earlier
+# build, is measured in the same rounds, for a before and after.
 set -eu
 cd "$(dirname "$0")/.."
-root=$(pwd)
 rounds="${1:-15}"
+earlier="${2:-}"
 settle_ms=1500
-build="$root/build-release"
+build="$(pwd)/build-release"
 
 ./scripts/bootstrap.sh desktop
-launcher=""
-command -v ccache >/dev/null && launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release $launcher >/dev/null
-nice cmake --build "$build" --target talvenmoor content bare_window map_timer >/dev/null
+./scripts/build-release.sh talvenmoor talvenmoor-sound content bare_window map_timer
 
 work=$(mktemp -d)
 xvfb=""
@@ -39,41 +39,41 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 export DISPLAY QT_QPA_PLATFORM XDG_RUNTIME_DIR
 unset WAYLAND_DISPLAY
 
-timer="$build/bench/startup/map_timer"
 # One line "map_ms=... cpu_ms=... peak_kb=..." per run, into the file named
-# after the program; what the programs say goes to programs.log.
+# after what ran; what the programs say goes to programs.log.
 run() {
-    (cd "$work/play" && "$timer" "$1" "$settle_ms" "$2") >>"$work/$3" 2>>"$work/programs.log"
+    (cd "$work/play" && "$build/bench/startup/map_timer" "$2" "$settle_ms" "$3") >>"$work/$1" 2>>"$work/programs.log"
 }
-game() { run "Talvenmoor - Info" "$build/talvenmoor" "$1"; }
-bare() { run "Bare" "$build/bench/startup/bare_window" "$1"; }
+game() { run game "Talvenmoor - Info" "$build/talvenmoor"; }
+bare() { run bare "Bare" "$build/bench/startup/bare_window"; }
+earlier() { [ -z "$earlier" ] || run earlier "Talvenmoor - Info" "$earlier"; }
 
 # The first start of each fills the caches; it is not counted.
-game warm
-bare warm
+game; bare; earlier
+rm -f "$work/game" "$work/bare" "$work/earlier"
 i=0
 while [ "$i" -lt "$rounds" ]; do
     # Taking turns at who goes first keeps a drift from favouring either.
-    if [ $((i % 2)) -eq 0 ]; then game game; bare bare; else bare bare; game game; fi
+    if [ $((i % 2)) -eq 0 ]; then game; bare; earlier; else earlier; bare; game; fi
     i=$((i + 1))
 done
 
 field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p" "$work/$2"; }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-game_ms=$(field map_ms game | median)
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 bare_ms=$(field map_ms bare | median)
-echo "rounds:           $rounds"
-echo "game mapped (ms): $(field map_ms game | tr '\n' ' ')"
-echo "bare mapped (ms): $(field map_ms bare | tr '\n' ' ')"
-paste "$work/game" "$work/bare" | sed 's/[a-z_]*=//g' |
-    awk '{ r = $1 / $4; s = s sprintf(" %.2f", r); if (NR == 1 || r < lo) lo = r; if (NR == 1 || r > hi) hi = r }
-         END { printf "ratio per round: %s\nratio range:      %.2f to %.2f\n", s, lo, hi }'
-echo "median game:      $game_ms ms"
-echo "median bare:      $bare_ms ms"
-awk -v g="$game_ms" -v b="$bare_ms" 'BEGIN { printf "median ratio:     %.3f\n", g / b }'
-game_cpu=$(field cpu_ms game | median)
 bare_cpu=$(field cpu_ms bare | median)
-echo "processor time until mapped, median: game $game_cpu ms, bare $bare_cpu ms," \
-    "ratio $(awk -v g="$game_cpu" -v b="$bare_cpu" 'BEGIN { printf "%.3f", g / b }')"
-echo "peak memory game: $(field peak_kb game | median) KB"
-echo "peak memory bare: $(field peak_kb bare | median) KB"
+echo "rounds: $rounds; medians; ratios against the bare window"
+printf '%-8s %10s %6s %10s %6s %10s\n' "" "mapped ms" ratio "cpu ms" ratio "peak KB"
+for who in game earlier bare; do
+    [ -s "$work/$who" ] || continue
+    ms=$(field map_ms "$who" | median)
+    cpu=$(field cpu_ms "$who" | median)
+    printf '%-8s %10s %6s %10s %6s %10s\n' "$who" "$ms" "$(ratio "$ms" "$bare_ms")" \
+        "$cpu" "$(ratio "$cpu" "$bare_cpu")" "$(field peak_kb "$who" | median)"
+done
+for who in game earlier; do
+    [ -s "$work/$who" ] || continue
+    printf 'ratio of %s per round:' "$who"
+    paste "$work/$who" "$work/bare" | sed 's/[a-z_]*=//g' | awk '{ printf " %.2f", $1 / $4 } END { print "" }'
+done
