@@ -6,7 +6,9 @@ TEST_BUILD_DIR ?= build-test
 PLAY_DIR       ?= play
 PREFIX         ?= /usr/local
 
-.PHONY: run test build test-build bootstrap install clean
+PACKAGE_BUILD_DIR ?= build-package
+
+.PHONY: run test build test-build bootstrap install package clean
 
 bootstrap:
 	./scripts/bootstrap.sh
@@ -34,5 +36,12 @@ test: test-build
 install: build
 	cmake --install $(BUILD_DIR)
 
+# The Debian package, built for /usr in a folder of its own.
+package: bootstrap
+	cmake -S . -B $(PACKAGE_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALVENMOOR_TESTS=OFF \
+	  -DCMAKE_INSTALL_PREFIX=/usr
+	cmake --build $(PACKAGE_BUILD_DIR)
+	cd $(PACKAGE_BUILD_DIR) && cpack
+
 clean:
-	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) $(PACKAGE_BUILD_DIR)
