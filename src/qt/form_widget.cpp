@@ -36,7 +36,16 @@ QRect pixelRect(const Rect& place) {
 }  // namespace
 
 FormWidget::FormWidget(Form& form, Dispatch dispatch, QWidget* owner)
-    : form_(form), dispatch_(std::move(dispatch)), owner_(owner) {
+    : form_(form),
+      dispatch_(std::move(dispatch)),
+      owner_(owner),
+      uncoverWatch_(*this, [this] {
+          dispatch_([this] {
+              for (Control* control : form_.controls()) {
+                  if (auto* box = dynamic_cast<PictureBox*>(control)) box->expose();
+              }
+          });
+      }) {
     setWindowFlags((owner != nullptr ? Qt::Tool : Qt::Window) | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setObjectName(QString::fromStdString(form.name));
@@ -240,6 +249,7 @@ void FormWidget::sync() {
         winId();
         windowHandle()->setTransientParent(owner_->windowHandle());
     }
+    if (form_.visible && !isVisible()) uncoverWatch_.gameShows();
     if (form_.visible != isVisible()) setVisible(form_.visible);
     if (form_.visible && form_.showCount() != raisedAt_) {
         raise();

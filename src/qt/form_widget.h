@@ -8,6 +8,7 @@
 #include <map>
 
 #include "platform/form.h"
+#include "qt/uncover_watch.h"
 
 namespace talvenmoor {
 
@@ -46,6 +47,7 @@ private:
     QPoint placed_{-1, -1};
     bool hiddenArtwork_ = false;
     unsigned raisedAt_ = 0;  // the form's show count when it last came to the front
+    UncoverWatch uncoverWatch_;
 };
 
 }  // namespace talvenmoor

@@ -29,13 +29,10 @@ PictureWidget::PictureWidget(PictureBox& box, QWidget* parent) : QWidget(parent)
 
 void PictureWidget::sync() {
     if (box_.revision() == shownRevision_) return;
-    repaintRequested_ = true;
     update();
 }
 
 void PictureWidget::paintEvent(QPaintEvent*) {
-    if (!repaintRequested_) box_.expose();
-    repaintRequested_ = false;
     shownRevision_ = box_.revision();
     QPainter painter(this);
     painter.fillRect(rect(), box_.windowBackground ? palette().window() : QBrush(Qt::black));

@@ -1,6 +1,5 @@
 // Paints a picture box of the game: its own picture and everything drawn on
-// it, in pixels. A repaint the game did not ask for is an expose, after
-// which a box without automatic redraw is blank.
+// it, in pixels.
 #pragma once
 
 #include <QWidget>
@@ -30,7 +29,6 @@ signals:
 private:
     PictureBox& box_;
     unsigned shownRevision_ = 0;
-    bool repaintRequested_ = false;
 };
 
 }  // namespace talvenmoor
