@@ -3,17 +3,13 @@
 // every subsystem.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
 #include "platform/clock.h"
+#include "rules/rules.h"
 
 namespace talvenmoor {
-
-inline constexpr int kCells = 400;
-inline constexpr int kBoardSide = 20;
-using Grid = std::array<std::int16_t, kCells>;
 
 // What the program is doing.
 enum AppMode : std::int16_t {
@@ -36,9 +32,10 @@ enum PlayState : std::int16_t {
 inline constexpr Moment kLevelToConvert = -1;
 inline constexpr Moment kClockNotStarted = 0;
 
-struct GameState {
+// The position the rules work on (PlayGrid, playerCell, carriedTiles) is
+// part of the game's state, so that they work on it in place.
+struct GameState : rules::Position {
     Grid LevelGrid{};
-    Grid PlayGrid{};
 
     std::int16_t playState = kNoRecording;
     std::int16_t appMode = kModeStartUp;
@@ -49,11 +46,6 @@ struct GameState {
     std::int16_t lastKey = 0;
     bool keyHeld = false;
 
-    std::int16_t playerCell = 0;
-    std::int16_t moveStep = 0;
-    std::int16_t pushedBox = -1;
-    bool slideAgain = false;
-    std::int16_t carriedTiles = 0;
     std::int16_t cheeseInterval = 0;
     std::int16_t cheeseCountdown = 0;
 

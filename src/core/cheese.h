@@ -1,5 +1,5 @@
-// The cheese: its countdown in seconds of play and its spreading onto the
-// free neighbour cells of every cheese cell, one ring per spread.
+// The cheese in the game: its countdown in seconds of play, and each spread
+// of the rules drawn and sounded.
 #pragma once
 
 namespace talvenmoor {
@@ -9,9 +9,8 @@ class App;
 // Moves the countdown by one second and spreads the cheese when it runs
 // out. The tick calls it once per new second of a running clock.
 void CountCheeseDown(App& app);
-// Marks the cells the cheese takes, then has PaintCheese turn them.
+// Spreads the cheese by one ring and draws the cells it took, with the
+// cheese sound.
 void SpreadCheese(App& app);
-// Turns the marked cells into cheese and draws them, with the cheese sound.
-void PaintCheese(App& app);
 
 }  // namespace talvenmoor

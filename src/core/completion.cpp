@@ -2,10 +2,7 @@
 // save dialog in its solved form.
 #include "core/completion.h"
 
-#include <algorithm>
-
 #include "app/app.h"
-#include "core/play_codes.h"
 #include "core/play_control.h"
 #include "storage/data_file.h"
 #include "storage/data_file_writing.h"
@@ -48,12 +45,6 @@ void prepareSolvedDialog(App& app) {
     for (auto& slot : dialog.Command1) slot.enabled = false;
 }
 }  // namespace
-
-bool levelSolved(const Grid& grid) {
-    return std::none_of(grid.begin(), grid.end(), [](std::int16_t code) {
-        return code == play_code::kTarget || code == play_code::kKaOnTarget;
-    });
-}
 
 long secondsOfHms(const std::string& text) {
     return 3600L * field(text, 0) + 60L * field(text, 3) + field(text, 6);

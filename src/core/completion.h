@@ -5,14 +5,9 @@
 
 #include <string>
 
-#include "app/game_state.h"
-
 namespace talvenmoor {
 
 class App;
-
-// Solved when no target field is empty and Ka stands on none.
-bool levelSolved(const Grid& grid);
 
 // Seconds of an "hh:mm:ss" text, from its characters 1–2, 4–5 and 7–8; a
 // field that is not a number counts as 0.

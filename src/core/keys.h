@@ -1,17 +1,20 @@
-// The key codes the board window reacts to.
+// The key codes the board window reacts to. The arrows are the rules' own
+// directions.
 #pragma once
+
+#include "rules/board.h"
 
 namespace talvenmoor::key_code {
 
 inline constexpr int kEscape = 27;
 inline constexpr int kSpace = 32;
-inline constexpr int kLeft = 37;
-inline constexpr int kUp = 38;
-inline constexpr int kRight = 39;
-inline constexpr int kDown = 40;
+inline constexpr int kLeft = static_cast<int>(Direction::Left);
+inline constexpr int kUp = static_cast<int>(Direction::Up);
+inline constexpr int kRight = static_cast<int>(Direction::Right);
+inline constexpr int kDown = static_cast<int>(Direction::Down);
 inline constexpr int kR = 82;
 inline constexpr int kU = 85;
 
-inline bool isArrow(int key) { return key >= kLeft && key <= kDown; }
+inline bool isArrow(int key) { return directionOfKey(key).has_value(); }
 
 }  // namespace talvenmoor::key_code

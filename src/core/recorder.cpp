@@ -2,7 +2,7 @@
 #include "core/recorder.h"
 
 #include "app/app.h"
-#include "core/board.h"
+#include "rules/board.h"
 #include "storage/video_files.h"
 
 namespace talvenmoor {

@@ -6,7 +6,7 @@
 #include <string>
 #include <variant>
 
-#include "app/game_state.h"
+#include "rules/board.h"
 #include "platform/text.h"
 
 namespace talvenmoor {

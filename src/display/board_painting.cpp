@@ -2,7 +2,7 @@
 #include "display/board_painting.h"
 
 #include "app/app.h"
-#include "core/board.h"
+#include "rules/board.h"
 #include "display/sprite_size.h"
 
 namespace talvenmoor {

@@ -3,7 +3,7 @@
 
 #include "app/app.h"
 #include "app/picture_ids.h"
-#include "core/board.h"
+#include "rules/board.h"
 
 namespace talvenmoor {
 

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "app/app.h"
-#include "core/board.h"
+#include "rules/board.h"
 #include "display/sprite_size.h"
 #include "editor/editor_menu.h"
 

@@ -3,7 +3,7 @@
 #include "editor/painting_tools.h"
 
 #include "app/app.h"
-#include "core/board.h"
+#include "rules/board.h"
 #include "display/board_painting.h"
 #include "display/sprite_size.h"
 #include "editor/editor_menu.h"

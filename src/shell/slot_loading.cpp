@@ -2,7 +2,7 @@
 #include "shell/slot_loading.h"
 
 #include "app/app.h"
-#include "core/board.h"
+#include "rules/board.h"
 #include "core/recorder.h"
 #include "display/previews.h"
 #include "storage/saved_game_file.h"

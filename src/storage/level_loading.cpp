@@ -3,7 +3,7 @@
 #include "storage/level_loading.h"
 
 #include "app/app.h"
-#include "core/board.h"
+#include "rules/board.h"
 #include "display/previews.h"
 #include "storage/data_file.h"
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/board.h"
+#include "rules/board.h"
 #include "storage/level_sources.h"
 #include "storage/standard_levels.h"
 #include "storage/video_reading.h"

@@ -12,6 +12,8 @@
 #include <span>
 #include <vector>
 
+#include "rules/board.h"
+
 namespace talvenmoor {
 
 namespace {

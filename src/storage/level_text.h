@@ -29,9 +29,6 @@ struct Problem {
 template <class T>
 using Checked = std::variant<T, Problem>;
 
-// The character of each level code 0..19 in a board row.
-inline constexpr std::string_view kLevelLegend = "._xbBkK1234=^>v<~cs#";
-
 inline constexpr const char* kHeaderFileName = "header.txt";
 
 

@@ -2,7 +2,7 @@
 // on it, and Ka stands on exactly one cell.
 #include "storage/play_board.h"
 
-#include "core/board.h"
+#include "rules/board.h"
 
 namespace talvenmoor {
 

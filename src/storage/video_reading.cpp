@@ -1,7 +1,7 @@
 // The video reader.
 #include "storage/video_reading.h"
 
-#include "core/board.h"
+#include "rules/board.h"
 #include "storage/play_board.h"
 #include "storage/video_files.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
-#include "core/board.h"
+#include "rules/board.h"
 #include "core/cheese.h"
 #include "core/keys.h"
 #include "storage/video_files.h"

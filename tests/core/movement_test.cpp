@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
-#include "core/board.h"
+#include "rules/board.h"
 #include "core/keys.h"
 #include "core/movement.h"
 #include "support/game_fixture.h"

@@ -95,5 +95,20 @@ TEST(Recorder, ABufferThatCannotGoOnEndsTheRecording) {
     }
 }
 
+// A key is recorded whenever the position changed, also when Ka stayed; a
+// key that changed nothing is not. The tile stack taken shows as floor.
+TEST(Recorder, KeysThatChangedThePosition) {
+    testing::GameFixture f;
+    testing::startLevel(f, {{"^s", "k_", "_x"}});
+    using namespace key_code;
+    testing::pressAll(f, {kLeft, kUp, kRight, kRight, kDown});
+    const Bytes buffer = f.temp.readFile(kRecordingBuffer);
+    EXPECT_EQ(Bytes(buffer.begin() + kVideoHeaderLength, buffer.end()), (Bytes{kUp, kRight}));
+    const App& app = *f.app;
+    EXPECT_EQ(app.carriedTiles, 4);
+    const int h = app.Form1.Image1[0].place.height;
+    EXPECT_EQ(app.Form1.Picture1.at(h, 0), app.Form1.Image1[level_code::kFloor].picture());
+}
+
 }  // namespace
 }  // namespace talvenmoor

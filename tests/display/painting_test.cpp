@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/picture_ids.h"
-#include "core/board.h"
+#include "rules/board.h"
 #include "display/board_painting.h"
 #include "display/previews.h"
 #include "display/sprite_size.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <tuple>
 
-#include "core/board.h"
+#include "rules/board.h"
 #include "core/keys.h"
 #include "core/recorder.h"
 #include "display/previews.h"

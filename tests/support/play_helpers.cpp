@@ -1,7 +1,7 @@
 // Level and key helpers for tests of play.
 #include "support/play_helpers.h"
 
-#include "core/board.h"
+#include "rules/board.h"
 #include "storage/data_file.h"
 #include "storage/level_sources.h"
 

@@ -2,8 +2,8 @@
 // file, shown and played by the game; refusals that leave the file alone.
 #include <gtest/gtest.h>
 
-#include "core/completion.h"
 #include "core/keys.h"
+#include "rules/rules.h"
 #include "storage/level_sources.h"
 #include "support/play_helpers.h"
 #include "tool_run.h"
@@ -84,7 +84,7 @@ TEST_F(ImportCommand, WritesOnlyTheOwnLevelsRecordAndTheLevelPageShowsIt) {
     ASSERT_TRUE(app.Form2.Command1[0].enabled);
     app.Form2.Command1[0].click();
     pressAll(f, {key_code::kRight, key_code::kRight, key_code::kRight, key_code::kRight});
-    EXPECT_TRUE(levelSolved(app.PlayGrid));
+    EXPECT_TRUE(rules::levelSolved(app.PlayGrid));
 }
 
 TEST_F(ImportCommand, RefusesWithAClearMessageAndLeavesTheFileAlone) {

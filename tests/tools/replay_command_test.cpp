@@ -55,6 +55,31 @@ TEST(ReplayCommand, SolvedGameIsReportedSolved) {
     EXPECT_EQ(runReplay(f.temp.path() / "SIEG.KAV").output, expected);
 }
 
+// Ka steps onto an up arrow, takes the tile stack beside it although the
+// arrow refuses the move, and walks over the void on those tiles. The key
+// that only took the tiles is recorded too, so the video plays that game.
+TEST(ReplayCommand, KeyThatOnlyTookTilesIsReplayed) {
+    GameFixture f;
+    startLevel(f, {{"....", "^s", "k", "", "x"}});
+    pressAll(f, {38, 39, 38, 39, 39});
+    App& app = *f.app;
+    ASSERT_EQ(app.carriedTiles, 1);
+    const Grid seen = app.PlayGrid;
+    press(f, 27);
+    const std::string expected = expectedReport(app, false);
+    app.Form7.Check1.setValue(0);
+    app.Form7.Text2.text = "KACHEL";
+    app.Form7.Command2.click();
+    ASSERT_TRUE(f.temp.has("KACHEL.KAV"));
+    EXPECT_EQ(runReplay(f.temp.path() / "KACHEL.KAV").output, expected);
+
+    app.Form2.File1.doubleClick(0);
+    ASSERT_EQ(app.playState, kPlayback);
+    press(f, 32);
+    EXPECT_EQ(app.PlayGrid, seen);
+    EXPECT_EQ(app.carriedTiles, 1);
+}
+
 TEST(ReplayCommand, RefusesAShortOrMissingFile) {
     TempFolder temp;
     temp.writeFile("KURZ.KAV", Bytes(300, 1));

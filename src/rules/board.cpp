@@ -1,5 +1,7 @@
 // Conversions between level codes, play codes and sprites.
-#include "core/board.h"
+#include "rules/board.h"
+
+#include "rules/play_codes.h"
 
 namespace talvenmoor {
 
@@ -10,12 +12,23 @@ int terrain(int playCode) {
 
 int occupant(int playCode) { return playCode - 10 * terrain(playCode); }
 
-int cellOfKa(const Grid& play) {
+namespace {
+template <class Test>
+int lastCellWhere(const Grid& play, Test test) {
     int found = -1;
     for (int i = 0; i < kCells; ++i) {
-        if (occupant(play[i]) == occupant_code::kKa) found = i;
+        if (test(play[i])) found = i;
     }
     return found;
+}
+}  // namespace
+
+int cellOfKa(const Grid& play) {
+    return lastCellWhere(play, [](int code) { return occupant(code) == occupant_code::kKa; });
+}
+
+int kaCell(const Grid& play) {
+    return lastCellWhere(play, [](int code) { return code == play_code::kKaOnFloor || code == play_code::kKaOnTarget; });
 }
 
 int levelToPlay(int levelCode) {
@@ -48,6 +61,11 @@ int sanitisedLevelCode(int storedCode) {
 
 void convertLevelToPlay(const Grid& level, Grid& play) {
     for (int i = 0; i < kCells; ++i) play[i] = static_cast<std::int16_t>(levelToPlay(level[i]));
+}
+
+std::optional<Direction> directionOfKey(int keyCode) {
+    const bool arrow = keyCode >= static_cast<int>(Direction::Left) && keyCode <= static_cast<int>(Direction::Down);
+    return arrow ? std::optional(static_cast<Direction>(keyCode)) : std::nullopt;
 }
 
 std::optional<int> neighbour(int cell, Direction direction) {

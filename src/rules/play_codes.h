@@ -1,8 +1,6 @@
 // The play codes the rules test for by value (10 × terrain + occupant).
 #pragma once
 
-#include "app/game_state.h"
-
 namespace talvenmoor::play_code {
 
 inline constexpr int kMarkedByCheese = -1;  // only between a spread's scan and its painting

@@ -3,12 +3,17 @@
 // occupant (0 nothing, 1 a box, 2 Ka).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
-
-#include "app/game_state.h"
+#include <string_view>
 
 namespace talvenmoor {
+
+inline constexpr int kCells = 400;
+inline constexpr int kBoardSide = 20;
+// Cell i is row i / 20, column i % 20; the rows do not wrap.
+using Grid = std::array<std::int16_t, kCells>;
 
 namespace level_code {
 inline constexpr int kVoid = 0, kFloor = 1, kTarget = 2, kBox = 3, kBoxOnTarget = 4, kKa = 5,
@@ -17,6 +22,9 @@ inline constexpr int kVoid = 0, kFloor = 1, kTarget = 2, kBox = 3, kBoxOnTarget 
                      kTileStack = 18, kBarrier = 19;
 inline constexpr int kCount = 20;
 }  // namespace level_code
+
+// The character of each level code 0..19 in a board row of text.
+inline constexpr std::string_view kLevelLegend = "._xbBkK1234=^>v<~cs#";
 
 namespace occupant_code {
 inline constexpr int kNothing = 0, kBox = 1, kKa = 2;
@@ -28,6 +36,9 @@ int occupant(int playCode);
 
 // The last cell whose occupant is Ka, whatever it stands on; -1 when none.
 int cellOfKa(const Grid& play);
+// Ka's cell when a level starts: the last cell that holds Ka on floor or on
+// a target field; -1 when there is none.
+int kaCell(const Grid& play);
 
 // The play code a level code starts as when a level begins.
 int levelToPlay(int levelCode);
@@ -39,7 +50,12 @@ int sanitisedLevelCode(int storedCode);
 
 void convertLevelToPlay(const Grid& level, Grid& play);
 
-enum class Direction { Up, Right, Down, Left };
+// A direction is named by the arrow key that moves Ka that way. Its value
+// is that key's code, which is also the byte a video records for it.
+enum class Direction : std::uint8_t { Left = 37, Up = 38, Right = 39, Down = 40 };
+// The direction of an arrow key's code; none for any other code.
+std::optional<Direction> directionOfKey(int keyCode);
+
 // The neighbour of a cell; none beyond the board's edges (rows do not wrap).
 std::optional<int> neighbour(int cell, Direction direction);
 

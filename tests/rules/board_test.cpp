@@ -1,7 +1,7 @@
 // Cell codes and the board's geometry.
 #include <gtest/gtest.h>
 
-#include "core/board.h"
+#include "rules/board.h"
 
 namespace talvenmoor {
 namespace {

@@ -1,0 +1,18 @@
+# Fails when a file of src/rules includes anything but the standard library
+# and its own folder.
+file(GLOB files ${ROOT}/src/rules/*.h ${ROOT}/src/rules/*.cpp)
+set(offenders "")
+foreach(file ${files})
+  file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include")
+  foreach(line ${lines})
+    if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*(<[a-z_]+>|\"rules/[A-Za-z0-9_]+\\.h\")[ \t]*(//.*)?$")
+      list(APPEND offenders "${file}: ${line}")
+    endif()
+  endforeach()
+endforeach()
+if(offenders)
+  message(FATAL_ERROR "The rules include more than the standard library: ${offenders}")
+endif()
+if(NOT files)
+  message(FATAL_ERROR "No rules found under ${ROOT}/src/rules")
+endif()
