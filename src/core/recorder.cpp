@@ -134,7 +134,7 @@ Naming nameRecording(App& app, const std::string& typed) {
     if (!app.bufferLength || app.folder.knownLength(kRecordingBuffer) != app.bufferLength) {
         return Naming::NoRecording;
     }
-    if (!app.folder.rename(kRecordingBuffer, name)) return Naming::BadName;
+    if (!app.folder.rename(kRecordingBuffer, name)) return Naming::NotRenamed;
     app.bufferLength.reset();
     FileListBox& list = app.Form2.File1;
     // The video chosen on the menu stays chosen, so that a continued one can

@@ -49,7 +49,8 @@ std::string carriedTimeText(int hours, int minutes, int seconds);
 std::string videoFileName(const std::string& typed);
 enum class Naming {
     Named,
-    BadName,      // a name that is no plain file name, or one the rename refused
+    BadName,      // a name that is no plain file name
+    NotRenamed,   // the folder refused the rename: a folder of that name, no right to write
     NoRecording,  // the buffer holds no whole recording any more
 };
 // Closes the buffer and gives it the video's name in one step, replacing an

@@ -225,7 +225,8 @@ std::vector<std::string> WorkFolder::list(const std::string& pattern) const {
     for (const auto& entry : fs::directory_iterator(directory_, error)) {
         if (!entry.is_regular_file(error)) continue;
         const std::string name = entry.path().filename().string();
-        if (globMatch(pattern, name)) names.push_back(name);
+        // A name the folder would refuse to open could be neither read nor deleted.
+        if (isPlainName(name) && globMatch(pattern, name)) names.push_back(name);
     }
     std::sort(names.begin(), names.end());
     return names;

@@ -61,7 +61,7 @@ public:
     // an existing `to` is replaced only when the rename succeeds.
     bool rename(const std::string& from, const std::string& to);
     // Files matching a pattern such as "*.KAV" (letters compared without
-    // case), sorted by name.
+    // case), sorted by name; only those with a name the folder can open.
     std::vector<std::string> list(const std::string& pattern) const;
 
     // Claims the folder for this program until the folder object goes. A

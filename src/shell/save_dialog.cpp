@@ -43,6 +43,12 @@ void saveDialogMenuClick(App& app) {
             app.messages.show("Ungültiger Filename!");
             return;
         }
+        // The recording is still there: another name may do.
+        if (naming == Naming::NotRenamed) {
+            app.messages.show("Das Video " + videoFileName(dialog.Text2.text) + " konnte nicht gespeichert werden!",
+                              Buttons::Ok, Icon::Exclamation, "Hinweis");
+            return;
+        }
         if (naming == Naming::NoRecording) {
             app.messages.show("Die Videoaufzeichnung fehlt oder ist unvollständig!\rDas Video wird nicht gespeichert.",
                               Buttons::Ok, Icon::Exclamation, "Hinweis");

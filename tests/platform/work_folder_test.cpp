@@ -129,6 +129,9 @@ TEST(WorkFolder, ListsByPatternWithoutCase) {
     TempFolder temp;
     WorkFolder folder(temp.path());
     for (const char* name : {"b.KAV", "a.kav", "c.KAS", "KAVIDEO~.TMP"}) temp.writeFile(name, {});
+    // Names the folder refuses to open are not listed: they could be
+    // neither shown nor deleted.
+    for (const char* name : {"x:y.KAV", "a..b.KAV", "t\tab.KAV", "b\\s.KAV"}) temp.writeFile(name, {});
     EXPECT_EQ(folder.list("*.KAV"), (std::vector<std::string>{"a.kav", "b.KAV"}));
     EXPECT_TRUE(folder.list("hg.klio").empty());
 }

@@ -75,11 +75,19 @@ TEST(SaveDialog, RefusedNamesKeepTheEarlierVideoAndTheRecording) {
     f.temp.writeFile("OLD.KAV", earlier);
     playFiftySevenSteps(f);
     std::filesystem::create_directory(f.temp.path() / "DIR.KAV");
-    for (const std::string name : {"../OLD", "a/b", "a\\b", "  ", "a\x01", "DIR"}) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"../OLD", "Ungültiger Filename!"},
+        {"a/b", "Ungültiger Filename!"},
+        {"a\\b", "Ungültiger Filename!"},
+        {"  ", "Ungültiger Filename!"},
+        {"a\x01", "Ungültiger Filename!"},
+        {"DIR", "Das Video DIR.KAV konnte nicht gespeichert werden!"},
+    };
+    for (const auto& [name, told] : cases) {
         SCOPED_TRACE(name);
         f.messages.shown.clear();
         nameVideo(f, name, true);
-        EXPECT_EQ(f.messages.texts(), std::vector<std::string>{"Ungültiger Filename!"});
+        EXPECT_EQ(f.messages.texts(), std::vector<std::string>{told});
         EXPECT_TRUE(f.app->Form7.visible);
         EXPECT_EQ(f.temp.readFile("OLD.KAV"), earlier);
         EXPECT_EQ(f.temp.readFile(kRecordingBuffer).size(), 866u);
