@@ -23,7 +23,8 @@ void reportMissingFile(App& app) {
 }
 
 // While the record is written the menu is disabled and the pressed button
-// shows "....". Afterwards the menu shows what the file now holds.
+// shows "....". Afterwards the menu shows what the file now holds; after a
+// failed write it keeps what the player typed, to be stored again.
 void rewriteRecord(App& app, std::size_t button, const std::function<void(LevelRecord&)>& change) {
     if (app.readOnlyMedia) return;
     const auto start = editorRecordStart(app);
@@ -44,6 +45,7 @@ void rewriteRecord(App& app, std::size_t button, const std::function<void(LevelR
     if (!written) {
         app.messages.show("Datei TALVMOOR.DAT kann nicht geschrieben werden!", Buttons::Ok, Icon::Stop,
                           "Fehlermeldung");
+        return;
     }
     LoadEditorLevel(app);
 }

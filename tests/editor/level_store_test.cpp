@@ -1,6 +1,9 @@
 // Storing, deleting and loading own levels through the editor menu, checked
 // byte for byte in the data file.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "app/app.h"
 #include "display/previews.h"
@@ -152,16 +155,26 @@ TEST(LevelStore, ProtectedLevelIsLoadedAndDeletedButNotStored) {
     EXPECT_TRUE(app.Form3.Command1[kStore].enabled);
 }
 
+// The game takes the folder for read-only media while it could write: only
+// the game's own care keeps the file as it was.
 TEST(LevelStore, ReadOnlyMediaWritesNothing) {
     const Bytes data = ownLevels({storedLevel(), protectedLevel(), recordOf("", {"k"})});
-    EditorFixture e(data, WorkFolder::Access::ReadOnly);
+    EditorFixture e(data);
     App& app = e.app();
-    ASSERT_TRUE(app.readOnlyMedia);
+    app.readOnlyMedia = true;
+    app.Form1.hide();
+    app.Form2.show();
+    app.Form2.Command1[1].click();
     e.openMenu();
     for (int level : {1, 2, 3}) {
         app.Form3.HScroll1.setValue(level);
         EXPECT_FALSE(app.Form3.Command1[kStore].enabled);
         EXPECT_FALSE(app.Form3.Command1[kDelete].enabled);
+    }
+    // Even buttons that the player could reach change nothing.
+    for (int level : {1, 2, 3}) {
+        app.Form3.HScroll1.setValue(level);
+        app.Form3.Command1[kStore].enabled = app.Form3.Command1[kDelete].enabled = true;
         e.clickMenu(kStore);
         e.clickMenu(kDelete);
     }
@@ -186,19 +199,57 @@ TEST(LevelStore, VanishedDataFileIsNotRecreated) {
     }
 }
 
+// While it lives, no file can grow beyond its first bytes, which refuses a
+// write to a level record, for the superuser too.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+// The data file cannot be written although the folder could: the player is
+// told, and the editor menu keeps what was typed for another try.
 TEST(LevelStore, FailedWriteIsReported) {
-    // The folder turned unwritable after the start-up found it writable.
-    const Bytes data = ownLevels({storedLevel()});
-    EditorFixture e(data, WorkFolder::Access::ReadOnly);
-    App& app = e.app();
-    app.readOnlyMedia = false;
-    app.Form3.Command1[kStore].enabled = true;
-    e.openMenu();
-    e.clickMenu(kStore);
-    EXPECT_EQ(e.game.messages.texts().back(), "Datei TALVMOOR.DAT kann nicht geschrieben werden!");
-    EXPECT_EQ(e.file(), data);
-    EXPECT_TRUE(app.Form3.enabled);
-    EXPECT_EQ(app.Form3.Command1[kStore].caption, "speichern");
+    for (int button : {kStore, kDelete}) {
+        SCOPED_TRACE(button);
+        const Bytes data = ownLevels({storedLevel()});
+        EditorFixture e(data);
+        App& app = e.app();
+        e.openMenu();
+        EditorMenuWindow& menu = app.Form3;
+        menu.Text1.text = "neu";
+        menu.vscroll1.setValue(7);
+        menu.VScroll2.setValue(12);
+        {
+            const FileSizeLimit limit(1000);
+            e.clickMenu(button);
+        }
+        EXPECT_EQ(e.game.messages.texts().back(), "Datei TALVMOOR.DAT kann nicht geschrieben werden!");
+        EXPECT_EQ(e.file(), data);
+        EXPECT_TRUE(menu.enabled);
+        EXPECT_EQ(menu.Command1[kStore].caption, "speichern");
+        EXPECT_EQ(menu.Command1[kDelete].caption, "löschen");
+        EXPECT_EQ(menu.Text1.text, "neu");
+        EXPECT_EQ(menu.vscroll1.value(), 7);
+        EXPECT_EQ(menu.VScroll2.value(), 12);
+        e.clickMenu(kStore);
+        EXPECT_EQ(readLevelRecord(e.game.folder, recordStartOf({{}, 0, 0, {0, 0, 0}, 1, true}))->tileCount, 7);
+    }
 }
 
 TEST(EditorMenu, TimeUnitAndTileLabels) {
