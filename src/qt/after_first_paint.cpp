@@ -10,8 +10,7 @@ namespace talvenmoor {
 namespace {
 class FirstPaintWatch : public QObject {
 public:
-    FirstPaintWatch(QWidget& window, std::vector<std::function<void()>> steps)
-        : QObject(&window), steps_(std::move(steps)) {
+    FirstPaintWatch(QWidget& window, std::function<void()> work) : QObject(&window), work_(std::move(work)) {
         window.installEventFilter(this);
     }
 
@@ -19,20 +18,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Paint) return false;
         watched->removeEventFilter(this);
-        // Queued, so that the paint and its flush to the screen finish first;
-        // one at a time, so that input can come in between.
-        for (auto& step : steps_) QTimer::singleShot(0, watched, std::move(step));
+        // Queued, so that the paint and its flush to the screen finish first.
+        QTimer::singleShot(0, watched, std::move(work_));
         deleteLater();
         return false;
     }
 
 private:
-    std::vector<std::function<void()>> steps_;
+    std::function<void()> work_;
 };
 }  // namespace
 
-void afterFirstPaint(QWidget& window, std::vector<std::function<void()>> steps) {
-    new FirstPaintWatch(window, std::move(steps));
-}
+void afterFirstPaint(QWidget& window, std::function<void()> work) { new FirstPaintWatch(window, std::move(work)); }
 
 }  // namespace talvenmoor

@@ -3,14 +3,13 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 class QWidget;
 
 namespace talvenmoor {
 
-// Runs each step from the event loop, one after another, once the window
-// has been painted for the first time.
-void afterFirstPaint(QWidget& window, std::vector<std::function<void()>> steps);
+// Runs the work from the event loop once the window has been painted for
+// the first time.
+void afterFirstPaint(QWidget& window, std::function<void()> work);
 
 }  // namespace talvenmoor

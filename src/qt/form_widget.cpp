@@ -199,9 +199,9 @@ void FormWidget::syncControl(Control& control, QWidget& widget) {
         static_cast<PictureWidget&>(widget).sync();
     } else if (auto* image = dynamic_cast<Image*>(&control)) {
         auto& label = static_cast<QLabel&>(widget);
-        if (!image->picture().empty() && (form_.visible || hiddenArtwork_)) {
-            label.setPixmap(pixmapFor(image->picture().id));
-        }
+        // A window's pictures are drawn when it is first shown, which keeps
+        // the hidden windows' artwork out of the start-up.
+        if (!image->picture().empty() && form_.visible) label.setPixmap(pixmapFor(image->picture().id));
     } else if (auto* caption = dynamic_cast<Label*>(&control)) {
         auto& label = static_cast<QLabel&>(widget);
         label.setText(qText(caption->caption));
@@ -256,11 +256,6 @@ void FormWidget::sync() {
         activateWindow();
     }
     raisedAt_ = form_.showCount();
-}
-
-void FormWidget::drawHiddenArtwork() {
-    hiddenArtwork_ = true;
-    sync();
 }
 
 void FormWidget::closeEvent(QCloseEvent* event) {

@@ -21,11 +21,6 @@ public:
 
     void sync();
     Form& form() { return form_; }
-    // From now on the pictures of this window are drawn even while it is
-    // hidden, so that it comes up at once when shown. Until then only a
-    // shown window's pictures are drawn: a hidden window's wait until after
-    // the first window is on the screen.
-    void drawHiddenArtwork();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -45,7 +40,6 @@ private:
     QWidget* owner_;
     std::map<Control*, QWidget*> widgets_;
     QPoint placed_{-1, -1};
-    bool hiddenArtwork_ = false;
     unsigned raisedAt_ = 0;  // the form's show count when it last came to the front
     UncoverWatch uncoverWatch_;
 };

@@ -44,7 +44,6 @@ int main(int argc, char* argv[]) {
     messages.beforeShowing = [&binding] { binding.syncAll(); };
     binding.dispatch([&app] { Main(*app); });
     if (app->ended()) return 0;
-    afterFirstPaint(*binding.widgetOf(app->Form4), {[&sound] { sound.open(); },
-                                                    [&binding] { binding.drawHiddenArtwork(); }});
+    afterFirstPaint(*binding.widgetOf(app->Form4), [&sound] { sound.open(); });
     return QApplication::exec();
 }

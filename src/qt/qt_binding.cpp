@@ -41,10 +41,6 @@ void QtBinding::syncAll() {
     for (auto& form : forms_) form->sync();
 }
 
-void QtBinding::drawHiddenArtwork() {
-    for (auto& form : forms_) form->drawHiddenArtwork();
-}
-
 QWidget* QtBinding::widgetOf(const Form& form) const {
     for (const auto& widget : forms_) {
         if (&widget->form() == &form) return widget.get();

@@ -29,9 +29,6 @@ public:
     void dispatch(const std::function<void()>& input);
     // Brings every window up to date with the game.
     void syncAll();
-    // Draws the pictures of the windows not shown yet, which start-up
-    // leaves until the first window is on the screen.
-    void drawHiddenArtwork();
     QWidget* widgetOf(const Form& form) const;
 
 private:

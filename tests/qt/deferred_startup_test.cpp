@@ -1,7 +1,7 @@
-// What the first window does not need waits until it has been painted: the
-// pictures of the hidden windows and the sound module. Nothing is lost by
-// the wait: a window shown draws its pictures at once, and an effect played
-// early opens the sound module itself.
+// What the first window does not need stays out of the start-up: a hidden
+// window's pictures are drawn when it is first shown, and the sound module
+// is opened once the first window has been painted (or by an effect played
+// before that).
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -30,50 +30,43 @@ void processEventsUntil(const std::function<bool()>& done) {
     while (!done() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-TEST(DeferredStartUp, HiddenWindowsGetTheirPicturesAfterTheFirstWindow) {
+TEST(DeferredStartUp, AWindowDrawsItsPicturesWhenFirstShown) {
     GameFixture f;
-    f.install();
+    f.install(blankDataFile({1, 1, 0, 1, 1, 1, 0, 0, 0, 0}));
     QtBinding binding(*f.app);
     binding.dispatch([&f] { Main(*f.app); });
     ASSERT_TRUE(f.app->Form4.visible);
-    EXPECT_TRUE(labelOf(binding, f.app->Form1, "Image1(0)").pixmap().isNull());
     EXPECT_TRUE(labelOf(binding, f.app->Form2, "sizeSample(2)").pixmap().isNull());
+    EXPECT_TRUE(labelOf(binding, f.app->Form1, "Image1(0)").pixmap().isNull());
 
-    binding.drawHiddenArtwork();
-    EXPECT_EQ(labelOf(binding, f.app->Form1, "Image1(0)").pixmap().height(), pixels(kLargeTwips));
-    EXPECT_EQ(labelOf(binding, f.app->Form2, "sizeSample(2)").pixmap().height(), pixels(kSmallTwips));
-}
-
-TEST(DeferredStartUp, AWindowShownBeforeThenDrawsItsPicturesAtOnce) {
-    GameFixture f;
-    f.install();
-    QtBinding binding(*f.app);
-    binding.dispatch([&f] {
-        Main(*f.app);
-        f.app->Form4.Command1.click();
-    });
+    binding.dispatch([&f] { f.app->Form4.Command1.click(); });
     ASSERT_TRUE(f.app->Form2.visible);
     for (const char* sample : {"sizeSample(0)", "sizeSample(1)", "sizeSample(2)"}) {
         EXPECT_FALSE(labelOf(binding, f.app->Form2, sample).pixmap().isNull()) << sample;
     }
+    EXPECT_EQ(labelOf(binding, f.app->Form2, "sizeSample(2)").pixmap().height(), pixels(kSmallTwips));
     EXPECT_TRUE(labelOf(binding, f.app->Form1, "Image1(0)").pixmap().isNull());
+
+    binding.dispatch([&f] { f.app->Form2.Command1[1].click(); });  // the editor, palette beside the board
+    ASSERT_TRUE(f.app->Form1.visible);
+    EXPECT_EQ(labelOf(binding, f.app->Form1, "Image1(0)").pixmap().height(), pixels(kLargeTwips));
 }
 
-TEST(DeferredStartUp, StepsRunInTurnOnlyOnceTheWindowIsPainted) {
+TEST(DeferredStartUp, WorkRunsOnceTheWindowIsPaintedAndOnlyOnce) {
     QWidget window;
     window.resize(120, 80);
-    std::vector<int> ran;
-    afterFirstPaint(window, {[&ran] { ran.push_back(1); }, [&ran] { ran.push_back(2); }});
+    int ran = 0;
+    afterFirstPaint(window, [&ran] { ++ran; });
     QCoreApplication::processEvents();
-    EXPECT_TRUE(ran.empty());
+    EXPECT_EQ(ran, 0);
     window.show();
-    processEventsUntil([&ran] { return ran.size() == 2; });
-    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+    processEventsUntil([&ran] { return ran > 0; });
+    EXPECT_EQ(ran, 1);
     window.hide();
     window.show();
     window.repaint();
     QCoreApplication::processEvents();
-    EXPECT_EQ(ran.size(), 2u);
+    EXPECT_EQ(ran, 1);
 }
 
 // No sound is loaded here: Qt Multimedia loads a sample on a thread of its
