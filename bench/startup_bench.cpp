@@ -1,10 +1,10 @@
 // The steps of the start-up around the info window, one by one, on the
 // offscreen platform: drawing the artwork, building the application and
 // running Main, building the real windows, and preparing and opening the
-// sound. What the first window does not need is put off until it has been
-// painted (the sprite sets of the hidden windows, the sound module); this
-// shows what each step costs. scripts/measure-startup.sh measures the whole
-// start.
+// sound. What the first window does not need stays out of the start-up (a
+// hidden window's sprites are drawn when it is first shown, the sound module
+// is opened after the first paint); this shows what each step costs.
+// scripts/measure-startup.sh measures the whole start.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
