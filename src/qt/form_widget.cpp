@@ -277,7 +277,10 @@ void FormWidget::keyReleaseEvent(QKeyEvent* event) {
     dispatch_([this, code] { form_.keyUp(code); });
 }
 
-void FormWidget::mouseMoveEvent(QMouseEvent*) {
+void FormWidget::mouseMoveEvent(QMouseEvent* event) {
+    // Only the bare window surface: a move over a control that the control
+    // leaves unhandled comes up to the window as well.
+    if (childAt(event->position().toPoint()) != nullptr) return;
     dispatch_([this] { form_.mouseMove(); });
 }
 
