@@ -60,7 +60,6 @@ MenuWindow::MenuWindow() : Form("Form2") {
     for (std::size_t k = 0; k < Command6.size(); ++k) {
         add(at(Command6[k], 60 + pages[k].column * 1455, 120 + pages[k].row * 480, 1395, 435)).caption =
             pages[k].caption;
-        Command6[k].font = k == 2 ? bold() : regular();
     }
     for (std::size_t k = 0; k < Frame1.size(); ++k) {
         if (k == 1) continue;
@@ -89,7 +88,6 @@ MenuWindow::MenuWindow() : Form("Form2") {
     Label8.caption = " 0";
     add(at(Label4, 180, 2220, 4035, 255), levels).bordered = true;
     Label4.windowBackground = true;
-    Label4.font = regular();
     add(at(HScroll1, 180, 2580, 4035, 255), levels);
     HScroll1.min = 1;
     HScroll1.max = 50;
@@ -139,8 +137,19 @@ MenuWindow::MenuWindow() : Form("Form2") {
     Check3.setValue(1);
 
     // Rules page.
-    add(at(Label5, 120, 180, 4155, 2895), &Frame1[3]).font = regular();
+    add(at(Label5, 120, 180, 4155, 2895), &Frame1[3]);
     add(at(Command5, 3240, 3120, 1035, 375), &Frame1[3]).caption = "weiter";
+
+    // The menu's font is bold, and its labels and buttons take it; only the
+    // page buttons of the pages not shown, the comment and the rules text
+    // are regular.
+    for (Control* control : controls()) {
+        if (auto* label = dynamic_cast<Label*>(control)) label->font = bold();
+        if (auto* button = dynamic_cast<CommandButton*>(control)) button->font = bold();
+    }
+    for (std::size_t k = 0; k < Command6.size(); ++k) Command6[k].font = k == 2 ? bold() : regular();
+    Label4.font = regular();
+    Label5.font = regular();
 }
 
 EditorMenuWindow::EditorMenuWindow() : Form("Form3") {

@@ -31,6 +31,21 @@ protected:
     GameFixture f;
 };
 
+// The menu's bold font reaches its labels and buttons; the page buttons
+// mark the page shown, and the comment and the rules text are regular.
+TEST_F(Menu, LabelsAndButtonsTakeTheMenusBoldFont) {
+    std::vector<std::string> regular;
+    for (const Control* control : menu().controls()) {
+        const auto* label = dynamic_cast<const Label*>(control);
+        const auto* button = dynamic_cast<const CommandButton*>(control);
+        if ((label != nullptr && !label->font.bold) || (button != nullptr && !button->font.bold)) {
+            regular.push_back(control->name);
+        }
+    }
+    EXPECT_EQ(regular, (std::vector<std::string>{"Command6(0)", "Command6(1)", "Command6(3)", "Command6(4)",
+                                                 "Command6(5)", "Label4", "Label5"}));
+}
+
 TEST_F(Menu, PageButtonsShowOnePageAndMarkItsButton) {
     EXPECT_EQ(shownPages(), (std::vector<bool>{false, false, true, false}));
     menu().Command6[kPageSettings].click();
