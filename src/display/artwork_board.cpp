@@ -189,7 +189,7 @@ void drawBoardSprite(Canvas& canvas, int subject) {
         drawArrow(sprite, subject - kUp);
         return;
     case kIce:
-        drawTile(canvas, 0, 0, sprite.size, {rgb(196, 228, 240), rgb(245, 252, 255), rgb(122, 168, 192)});
+        sprite.floor();
         drawSparkle(sprite, 0.33, 0.35, 0.22);
         drawSparkle(sprite, 0.7, 0.68, 0.16);
         drawSparkle(sprite, 0.74, 0.24, 0.09);

@@ -37,6 +37,11 @@ const ColourTest kOrange = [](const QColor& c) {
 const ColourTest kDark = [](const QColor& c) { return std::max({c.red(), c.green(), c.blue()}) < 70; };
 const ColourTest kBrown = [](const QColor& c) { return c.red() > c.green() && c.green() > c.blue() && c.red() - c.blue() > 50; };
 const ColourTest kBlue = [](const QColor& c) { return c.blue() > c.red() + 60; };
+const ColourTest kCyan = [](const QColor& c) { return c.red() < 90 && c.green() > 150 && c.blue() > 200; };
+const ColourTest kGrey = [](const QColor& c) {
+    return std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) < 16 && c.red() > 70 &&
+           c.red() < 230;
+};
 
 double share(const QImage& image, const ColourTest& test) {
     int count = 0;
@@ -106,6 +111,8 @@ TEST(Artwork, SubjectsShowTheirColours) {
              return kYellow(colourAt(image, 0.5, 0.5)) && kRed(colourAt(image, 0.14, 0.86));
          }},
         {"last crumbling stage is mostly hole", 10, mostly(kDark, 0.45)},
+        {"ice is a grey floor tile", 16, mostly(kGrey, 0.6)},
+        {"ice has cyan sparkles", 16, mostly(kCyan, 0.05)},
         {"cheese is green", 17, mostly(kGreen, 0.7)},
         {"barrier is orange", 19, mostly(kOrange, 0.9)},
     };
