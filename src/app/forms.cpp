@@ -39,12 +39,13 @@ BoardWindow::BoardWindow() : Form("Form1") {
         Image1[k].accessibleName = kPaletteNames[k];
     }
     add(at(Frame2, 0, 0, 675, 1155)).visible = false;
+    // The cell number below the buttons needs a line of text.
     const char* captions[] = {"Disk", "füllen", "redraw"};
     for (std::size_t k = 0; k < Command2.size(); ++k) {
-        add(at(Command2[k], 30, 120 + static_cast<int>(k) * 300, 615, 255), &Frame2).caption = captions[k];
+        add(at(Command2[k], 30, 75 + static_cast<int>(k) * 270, 615, 255), &Frame2).caption = captions[k];
         Command2[k].font = regular();
     }
-    add(at(Label1[0], 30, 1020, 615, 120), &Frame2);
+    add(at(Label1[0], 30, 885, 615, 225), &Frame2);
     add(at(Label1[1], 0, 0, 555, 255)).visible = false;
 }
 

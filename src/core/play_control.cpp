@@ -51,6 +51,9 @@ void startEditor(App& app) {
     board.caption = "Talvenmoor - Editor";
     board.Command2[1].caption = "Fill";
     board.Label1[1].caption = " 0";
+    // Until the mouse is on the board no cell is shown, nor a time left
+    // over there from an earlier game.
+    board.Label1[0].caption.clear();
     app.playState = kNoRecording;
     ApplySpriteSize(app);
     board.Picture2.picture = board.Image1[0].picture();

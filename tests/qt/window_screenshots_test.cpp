@@ -165,8 +165,21 @@ TEST_F(Windows, EditorBoardAndMenu) {
         f.app->Form2.Option1[1].click();
         f.app->Form2.HScroll1.setValue(1);
         f.app->Form2.Option2[1].click();
+        // A game first, whose time stays behind in the board window.
+        f.app->Form2.Command1[0].click();
+        f.app->Form1.keyDown(37);
+        f.clock.advance(5);
+        f.app->Form1.Timer1.tick();
+        f.app->Form1.keyDown(27);
+        f.app->Form7.Command2.click();
         f.app->Form2.Command1[1].click();
     });
+    EXPECT_EQ(f.app->Form1.Label1[0].caption, "") << "no cell under the mouse yet";
+    binding->dispatch([this] {
+        const int far = 20 * f.app->Form1.Image1[0].place.height - 1;
+        f.app->Form1.Picture1.mouseMove({0, far, far});
+    });
+    EXPECT_EQ(f.app->Form1.Label1[0].caption, " 399");
     expectReadable(f.app->Form1, "editor-board");
     click(f.app->Form1.Command2[0]);
     expectReadable(f.app->Form3, "editor-menu");
