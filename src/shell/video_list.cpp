@@ -69,7 +69,10 @@ void deleteVideoClick(App& app) {
     const std::string name = menu.File1.selectedFile();
     if (name.empty()) return;
     if (app.messages.show("Sind Sie sicher?", Buttons::OkCancel, Icon::Stop) != Answer::Ok) return;
-    if (!app.readOnlyMedia) app.folder.remove(name);
+    if (!app.readOnlyMedia && !app.folder.remove(name) && app.folder.exists(name)) {
+        app.messages.show("Das Video " + name + " konnte nicht gelöscht werden!", Buttons::Ok, Icon::Exclamation,
+                          "Hinweis");
+    }
     // A pattern that matches nothing and then the real one: the list reads
     // the folder again and loses its selection.
     menu.File1.setPattern("ho.dfe");

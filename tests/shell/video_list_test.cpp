@@ -233,6 +233,20 @@ TEST_F(VideoList, DeleteWithoutSelectionAsksNothing) {
     EXPECT_TRUE(f.temp.has("OPEN.KAV"));
 }
 
+// The folder turned unwritable after the start-up found it writable.
+TEST(VideoDelete, RefusedDeletionIsTold) {
+    GameFixture f({1600 * 15, 1200 * 15}, WorkFolder::Access::ReadOnly);
+    startWithVideos(f);
+    f.app->readOnlyMedia = false;
+    MenuWindow& menu = f.app->Form2;
+    menu.Command6[kPageSavedGames].click();
+    f.messages.shown.clear();
+    menu.Command4.click();
+    EXPECT_EQ(f.messages.texts(),
+              (std::vector<std::string>{"Sind Sie sicher?", "Das Video OPEN.KAV konnte nicht gelöscht werden!"}));
+    EXPECT_TRUE(f.temp.has("OPEN.KAV"));
+}
+
 struct DeleteCase {
     const char* name;
     WorkFolder::Access access;
