@@ -4,6 +4,7 @@
 // later rule refuses the move. A pass that ends on empty ice runs another.
 #include <algorithm>
 
+#include "rules/key_steps.h"
 #include "rules/play_codes.h"
 #include "rules/rules.h"
 
@@ -11,48 +12,6 @@ namespace talvenmoor::rules {
 
 namespace {
 using namespace play_code;
-
-struct Move {
-    int step = 0;           // cell offset; 0 when the board edge refuses
-    bool pushFlag = false;  // the neighbour in the key's direction holds a box
-};
-
-// The key's direction; a box next to Ka turns the move into a push only
-// when there is a cell beyond it for the box.
-Move moveFor(const Grid& grid, Direction direction, int p) {
-    const int column = columnOf(p);
-    const auto boxAt = [&](int cell) { return occupant(grid[cell]) == occupant_code::kBox; };
-    Move move;
-    switch (direction) {
-        case Direction::Up:
-            move.step = p < kBoardSide ? 0 : -kBoardSide;
-            if (p >= 2 * kBoardSide && boxAt(p - kBoardSide)) move = {-kBoardSide, true};
-            break;
-        case Direction::Down:
-            move.step = p >= kCells - kBoardSide ? 0 : kBoardSide;
-            if (p < kCells - 2 * kBoardSide && boxAt(p + kBoardSide)) move = {kBoardSide, true};
-            break;
-        case Direction::Left:
-            move.step = column == 0 ? 0 : -1;
-            if (column != 0 && boxAt(p - 1)) move = {column == 1 ? 0 : -1, true};
-            break;
-        case Direction::Right:
-            move.step = column == kBoardSide - 1 ? 0 : 1;
-            if (column != kBoardSide - 1 && boxAt(p + 1)) move = {column == kBoardSide - 2 ? 0 : 1, true};
-            break;
-    }
-    return move;
-}
-
-// A one-way floor is entered and left only in its arrow's direction.
-bool oneWayRefuses(Direction direction, int leftTerrain, int enteredTerrain) {
-    const auto either = [&](int arrow) { return leftTerrain == arrow || enteredTerrain == arrow; };
-    return (either(kArrowUp) && direction != Direction::Up) || (either(kArrowDown) && direction != Direction::Down) ||
-           (either(kArrowLeft) && direction != Direction::Left) ||
-           (either(kArrowRight) && direction != Direction::Right);
-}
-
-bool boxMayEnter(int code) { return code != kVoid && code != kPlanks && code != kCheese && code != kTileStack; }
 
 bool isTarget(int code) { return terrain(code) == level_code::kTarget; }
 
@@ -78,7 +37,7 @@ bool runPass(Position& position, Direction direction, KeyResult& result) {
     Grid& grid = position.PlayGrid;
     std::int16_t& tiles = position.carriedTiles;
     const int p = position.playerCell;
-    const Move move = moveFor(grid, direction, p);
+    const Move move = moveFor([&](int cell) { return grid[cell]; }, direction, p);
     const int t = p + move.step;
     std::int16_t& target = grid[t];
     const std::int16_t targetBefore = target;
