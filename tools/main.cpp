@@ -30,6 +30,11 @@ constexpr std::array kCommands = {
     Command{"sounds", "ORDNER", 1, sounds, "schreibt die Klänge ka-1.WAV, ka-2.WAV und ka-3.WAV in ORDNER"},
     Command{"replay", "VIDEO.KAV", 1, replay,
             "spielt ein Video ab und zeigt das Brett am Ende, die Platten und ob es gelöst ist"},
+    Command{"solve",
+            "DATEI [--level N] [--max-seconds S] [--max-states N] [--optimal moves|pushes]\n"
+            "        [--cheese-every K]",
+            kWithOptions, solve,
+            "löst einen Level (Level-Quelle, Video oder Standardformat) und zeigt die Tasten der Lösung"},
     Command{"import", "DATEI.xsb [--level N] SPIELDATEI EIGENES", kWithOptions, importLevel,
             "setzt einen Level im Standardformat (.xsb) als eigenen Level EIGENES (1 bis 50)\n      in eine Spieldatei"},
 };

@@ -147,12 +147,10 @@ std::optional<Problem> writeFileBytes(const std::filesystem::path& path, const B
 }
 
 std::optional<Problem> overwriteFileBytes(const std::filesystem::path& path, std::int64_t offset, const Bytes& bytes) {
-    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
-    if (!file) return Problem{"the file cannot be opened for writing", path.string()};
-    file.seekp(offset);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    if (!file) return Problem{"the file cannot be written", path.string()};
+    const std::filesystem::path parent = path.has_parent_path() ? path.parent_path() : ".";
+    if (!WorkFolder(parent).write(path.filename().string(), offset + 1, bytes)) {
+        return Problem{"the file cannot be written", path.string()};
+    }
     return std::nullopt;
 }
 

@@ -36,8 +36,9 @@ Checked<Bytes> readFileBytes(const std::filesystem::path& path,
                              std::uintmax_t limit = std::numeric_limits<std::uintmax_t>::max());
 // Replaces the file whole: the old one stays until the new one is on the disk.
 std::optional<Problem> writeFileBytes(const std::filesystem::path& path, const Bytes& bytes);
-// Overwrites bytes of an existing file from the 0-based `offset` on and
-// leaves every other byte and the length as they are.
+// Overwrites bytes of an existing file from the 0-based `offset` on, as the
+// game writes into its data file (flushed and checked), and leaves every
+// other byte and the length as they are.
 std::optional<Problem> overwriteFileBytes(const std::filesystem::path& path, std::int64_t offset, const Bytes& bytes);
 
 }  // namespace talvenmoor

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
-#include "core/keys.h"
 #include "storage/data_file.h"
 #include "storage/level_sources.h"
 #include "support/play_helpers.h"
@@ -12,15 +11,6 @@ namespace talvenmoor {
 namespace {
 
 using namespace testing;
-
-int keyOf(char move) {
-    switch (move) {
-        case 'U': return key_code::kUp;
-        case 'D': return key_code::kDown;
-        case 'L': return key_code::kLeft;
-        default: return key_code::kRight;
-    }
-}
 
 TEST(ShippedLevels, RecordedSolutionsSolveTheirLevels) {
     const auto sources = readSourceFolder(SOURCE_DIR "/data/levels");
@@ -44,7 +34,7 @@ TEST(ShippedLevels, RecordedSolutionsSolveTheirLevels) {
         app.Form2.Command1[0].click();
         for (char move : solution) {
             ASSERT_FALSE(app.Form7.visible) << "solved before the end of the solution";
-            press(f, keyOf(move));
+            press(f, keyOfLetter(move));
         }
         EXPECT_TRUE(app.Form7.visible);
         EXPECT_FALSE(app.Form7.Text1.visible);

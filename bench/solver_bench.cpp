@@ -1,0 +1,58 @@
+// The solver on collections of standard box-pushing levels: one benchmark
+// per level and aim, with the moves, pushes and states of its solution. The
+// collections (*.xsb) are read from the folder in TALVENMOOR_LEVELS, or from
+// the shared folder beside the repository; without any nothing is run.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "solver/solver.h"
+#include "storage/level_sources.h"
+#include "storage/standard_levels.h"
+
+namespace {
+
+using namespace talvenmoor;
+
+std::filesystem::path levelFolder() {
+    if (const char* folder = std::getenv("TALVENMOOR_LEVELS")) return folder;
+    return std::filesystem::path(SOURCE_DIR) / ".." / "shared" / "levels";
+}
+
+void solveLevel(benchmark::State& state, const Grid& cells, solver::Aim aim) {
+    solver::Request request;
+    convertLevelToPlay(cells, request.start.PlayGrid);
+    rules::findKa(request.start);
+    request.aim = aim;
+    request.maxSeconds = 60;
+    solver::Result result;
+    for (auto _ : state) result = solver::solve(request);
+    if (result.verdict != solver::Verdict::Solved) state.SkipWithError("not solved");
+    state.counters["moves"] = result.moves;
+    state.counters["pushes"] = result.pushes;
+    state.counters["states"] = static_cast<double>(result.states);
+}
+
+void registerLevels() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(levelFolder(), error)) {
+        if (entry.path().extension() != ".xsb") continue;
+        const auto bytes = readFileBytes(entry.path());
+        if (!std::holds_alternative<Bytes>(bytes)) continue;
+        const Bytes& text = std::get<Bytes>(bytes);
+        const auto levels = parseStandardLevels(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
+        if (!std::holds_alternative<std::vector<StandardLevel>>(levels)) continue;
+        for (const StandardLevel& level : std::get<std::vector<StandardLevel>>(levels)) {
+            for (const auto& [aim, name] : {std::pair{solver::Aim::Fast, "fast"}, {solver::Aim::FewestMoves, "moves"}}) {
+                benchmark::RegisterBenchmark((level.title + "/" + name).c_str(), solveLevel, level.cells, aim)
+                    ->Iterations(1)
+                    ->Unit(benchmark::kMillisecond);
+            }
+        }
+    }
+}
+
+const bool kRegistered = (registerLevels(), true);
+
+}  // namespace

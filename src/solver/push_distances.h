@@ -1,0 +1,35 @@
+// Lower bounds on what is left to do: how many pushes at least bring a box
+// from a cell onto a target field. They are counted on a board where a box
+// may stand wherever one can ever stand and Ka wherever Ka can ever stand,
+// and no other box is in the way; so whatever tiles, barriers, crumbling
+// floor or cheese do later, no real solution needs fewer pushes. A box on
+// a cell with no way to any target field is stuck for good.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "solver/state_layout.h"
+
+namespace talvenmoor::solver {
+
+class PushDistances {
+public:
+    static constexpr int kNever = 1 << 20;
+
+    PushDistances(const StateLayout& layout, const Grid& start);
+
+    // The fewest pushes that give every target field a box of its own, each
+    // box counted from where it stands; kNever when that cannot be done.
+    int lowerBound(const Grid& board) const;
+
+private:
+    const StateLayout& layout_;
+    std::vector<std::int16_t> targets_;
+    std::vector<std::array<std::uint16_t, kCells>> distance_;  // per target field, from every cell
+    mutable std::vector<int> boxes_;
+    mutable std::vector<int> costs_;
+};
+
+}  // namespace talvenmoor::solver

@@ -1,0 +1,319 @@
+// The search. Between two keys that change the board Ka only walks, so a
+// state is expanded by every board-changing key from every cell Ka can walk
+// to, at the cost of the walk and the key. A* with the push lower bound
+// finds the fewest moves or pushes; the fast search takes the state that
+// looks closest to solved first. With the cheese spreading, every key is a
+// step of its own, since walking takes time too.
+#include "solver/solver.h"
+
+#include <algorithm>
+#include <chrono>
+#include <queue>
+#include <stdexcept>
+#include <utility>
+
+#include "rules/play_codes.h"
+#include "rules/walk.h"
+#include "solver/push_distances.h"
+#include "solver/state_layout.h"
+#include "solver/state_table.h"
+
+namespace talvenmoor::solver {
+
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr std::uint64_t kMemoryBudget = 2'000'000'000;
+// Besides the packed state: its NodeInfo, the hash slots and the open list,
+// each with room for growing.
+constexpr std::uint64_t kBytesBesideState = 68;
+constexpr int kExpansionsPerClockCheck = 256;
+
+bool walksGoBothWays(const Grid& grid) {
+    return std::none_of(grid.begin(), grid.end(), [](std::int16_t code) {
+        const int ground = terrain(code);
+        return (ground >= level_code::kCrumbling1 && ground <= level_code::kCrumbling4) ||
+               (ground >= level_code::kArrowUp && ground <= level_code::kIce);
+    });
+}
+
+void moveKa(rules::Position& position, int cell) {
+    position.PlayGrid[static_cast<std::size_t>(position.playerCell)] -= occupant_code::kKa;
+    position.PlayGrid[static_cast<std::size_t>(cell)] += occupant_code::kKa;
+    position.playerCell = static_cast<std::int16_t>(cell);
+}
+
+class Search {
+public:
+    explicit Search(const Request& request)
+        : request_(request),
+          perKey_(request.cheeseEvery > 0),
+          normaliseKa_(!perKey_ && request.aim != Aim::FewestMoves),
+          symmetricWalks_(walksGoBothWays(request.start.PlayGrid)),
+          layout_(request.start, perKey_),
+          distances_(layout_, request.start.PlayGrid),
+          table_(layout_.bytes()),
+          buffer_(layout_.bytes()),
+          maxStates_(request.maxStates > 0 ? request.maxStates : defaultMaxStates(request.start, request.cheeseEvery)) {}
+
+    Result run();
+
+private:
+    void expand(std::uint32_t node);
+    void expandByWalks(std::uint32_t node, const rules::Position& position);
+    void expandByKeys(std::uint32_t node, const rules::Position& position, int countdown);
+    void consider(std::uint32_t parent, rules::Position& position, const rules::KeyResult& key, int fromCell,
+                  std::uint32_t cost, int countdown);
+    void queue(std::uint32_t node, std::uint32_t cost, int lowerBound);
+    int representativeCell(const rules::Position& position);
+    std::vector<Direction> keysTo(std::uint32_t node);
+    Result finished(Verdict verdict, std::vector<Direction> keys = {});
+
+    const Request& request_;
+    const bool perKey_;
+    const bool normaliseKa_;
+    const bool symmetricWalks_;
+    StateLayout layout_;
+    PushDistances distances_;
+    StateTable table_;
+    std::vector<std::uint8_t> buffer_;
+    std::uint64_t maxStates_;
+    std::priority_queue<std::uint64_t, std::vector<std::uint64_t>, std::greater<>> open_;
+    rules::Walk walk_;
+    rules::Walk regionWalk_;
+    std::vector<std::int16_t> backwards_;
+    std::uint32_t goal_ = kNoNode;
+    bool full_ = false;
+    SteadyClock::time_point started_ = SteadyClock::now();
+};
+
+void Search::queue(std::uint32_t node, std::uint32_t cost, int lowerBound) {
+    // Priority, then a tie-break, then the node: one number for the heap.
+    std::uint64_t first = 0, second = 0;
+    if (request_.aim == Aim::Fast) {
+        first = static_cast<std::uint64_t>(lowerBound);
+        second = std::min<std::uint64_t>(cost, 255);
+    } else {
+        first = cost + static_cast<std::uint64_t>(lowerBound);
+        second = std::min<std::uint64_t>(static_cast<std::uint64_t>(lowerBound), 255);
+    }
+    open_.push((std::min<std::uint64_t>(first, (1u << 24) - 1) << 40) | (second << 32) | node);
+}
+
+int Search::representativeCell(const rules::Position& position) {
+    regionWalk_.from(position);
+    const auto& cells = regionWalk_.cells();
+    if (symmetricWalks_) return *std::min_element(cells.begin(), cells.end());
+    // The cells Ka can also walk back from: the smallest of them stands for all.
+    backwards_.assign(1, position.playerCell);
+    std::vector<bool> back(kCells, false);
+    back[static_cast<std::size_t>(position.playerCell)] = true;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (std::int16_t cell : cells) {
+            if (back[static_cast<std::size_t>(cell)]) continue;
+            for (Direction direction : rules::kDirections) {
+                const std::int16_t next = regionWalk_.next(cell, direction);
+                if (next != rules::Walk::kUnreached && back[static_cast<std::size_t>(next)]) {
+                    back[static_cast<std::size_t>(cell)] = true;
+                    backwards_.push_back(cell);
+                    grew = true;
+                    break;
+                }
+            }
+        }
+    }
+    return *std::min_element(backwards_.begin(), backwards_.end());
+}
+
+void Search::consider(std::uint32_t parent, rules::Position& position, const rules::KeyResult& key, int fromCell,
+                      std::uint32_t cost, int countdown) {
+    NodeInfo info{parent, cost, static_cast<std::int16_t>(fromCell), static_cast<std::uint8_t>(key.direction)};
+    if (rules::solvedByKey(position, key)) {
+        info.solved = true;
+        layout_.encode(position, 0, buffer_);
+        const std::uint32_t node = table_.addUnlisted(buffer_, info);
+        if (request_.aim == Aim::Fast) goal_ = node;
+        queue(node, cost, 0);
+        return;
+    }
+    if (perKey_ && countdown == request_.cheeseEvery) {
+        rules::spreadCheese(position);
+        countdown = 0;
+    }
+    const int lowerBound = distances_.lowerBound(position.PlayGrid);
+    if (lowerBound >= PushDistances::kNever) return;
+    layout_.encode(position, countdown, buffer_);
+    if (normaliseKa_) layout_.setKaCell(buffer_, representativeCell(position));
+    const std::uint32_t known = table_.find(buffer_);
+    if (known != kNoNode) {
+        NodeInfo& old = table_.info(known);
+        if (request_.aim == Aim::Fast || old.closed || old.cost <= cost) return;
+        old = info;
+        queue(known, cost, lowerBound);
+        return;
+    }
+    if (table_.size() >= maxStates_) {
+        full_ = true;
+        return;
+    }
+    queue(table_.add(buffer_, info), cost, lowerBound);
+}
+
+void Search::expandByWalks(std::uint32_t node, const rules::Position& position) {
+    walk_.from(position);
+    const std::uint32_t cost = table_.info(node).cost;
+    for (std::int16_t cell : walk_.cells()) {
+        for (Direction direction : rules::kDirections) {
+            if (!walk_.changes(cell, direction)) continue;
+            rules::Position next = position;
+            moveKa(next, cell);
+            const rules::KeyResult key = rules::pressKey(next, direction);
+            const std::uint32_t step = request_.aim == Aim::FewestPushes
+                                           ? (key.pushed ? 1u : 0u)
+                                           : static_cast<std::uint32_t>(walk_.distance(cell) + 1);
+            consider(node, next, key, cell, cost + step, 0);
+            if (goal_ != kNoNode) return;
+        }
+    }
+}
+
+void Search::expandByKeys(std::uint32_t node, const rules::Position& position, int countdown) {
+    const std::uint32_t cost = table_.info(node).cost;
+    bool waited = false;
+    for (Direction direction : rules::kDirections) {
+        rules::Position next = position;
+        const rules::KeyResult key = rules::pressKey(next, direction);
+        // A key that changes nothing still lets the cheese grow; one such wait is enough.
+        if (!key.changed && std::exchange(waited, true)) continue;
+        const std::uint32_t step = request_.aim == Aim::FewestPushes ? (key.pushed ? 1u : 0u) : 1u;
+        consider(node, next, key, position.playerCell, cost + step, countdown + 1);
+        if (goal_ != kNoNode) return;
+    }
+}
+
+void Search::expand(std::uint32_t node) {
+    rules::Position position;
+    const int countdown = layout_.decode(table_.state(node), position);
+    if (perKey_) {
+        expandByKeys(node, position, countdown);
+    } else {
+        expandByWalks(node, position);
+    }
+}
+
+std::vector<Direction> Search::keysTo(std::uint32_t node) {
+    std::vector<std::uint32_t> chain;
+    for (; table_.info(node).parent != kNoNode; node = table_.info(node).parent) chain.push_back(node);
+    // A state may stand for Ka anywhere in a region, so the walks are found
+    // again from where Ka really is, playing the keys from the start.
+    std::vector<Direction> keys;
+    rules::Position position = request_.start;
+    int countdown = 0;
+    for (auto link = chain.rbegin(); link != chain.rend(); ++link) {
+        const NodeInfo& info = table_.info(*link);
+        if (!perKey_) {
+            walk_.from(position);
+            for (Direction step : walk_.pathTo(info.fromCell)) {
+                rules::pressKey(position, step);
+                keys.push_back(step);
+            }
+        }
+        const auto key = static_cast<Direction>(info.key);
+        rules::pressKey(position, key);
+        keys.push_back(key);
+        if (perKey_ && ++countdown == request_.cheeseEvery) {
+            rules::spreadCheese(position);
+            countdown = 0;
+        }
+    }
+    return keys;
+}
+
+Result Search::finished(Verdict verdict, std::vector<Direction> keys) {
+    Result result;
+    result.verdict = verdict;
+    result.states = table_.size();
+    result.seconds = std::chrono::duration<double>(SteadyClock::now() - started_).count();
+    if (verdict != Verdict::Solved) return result;
+    // Played once more by the rules: the counts, and the proof.
+    rules::Position position = request_.start;
+    int countdown = 0;
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        const rules::KeyResult key = rules::pressKey(position, keys[k]);
+        result.pushes += key.pushed ? 1 : 0;
+        if (rules::solvedByKey(position, key)) {
+            keys.resize(k + 1);
+            result.keys = std::move(keys);
+            result.moves = static_cast<int>(result.keys.size());
+            return result;
+        }
+        if (perKey_ && ++countdown == request_.cheeseEvery) {
+            rules::spreadCheese(position);
+            countdown = 0;
+        }
+    }
+    throw std::logic_error("the solver's keys do not solve the level");
+}
+
+Result Search::run() {
+    const rules::Position& start = request_.start;
+    if (rules::levelSolved(start.PlayGrid)) {
+        // Already solved: the first step Ka takes ends the level.
+        walk_.from(start);
+        for (Direction direction : rules::kDirections) {
+            if (walk_.next(start.playerCell, direction) != rules::Walk::kUnreached) {
+                return finished(Verdict::Solved, {direction});
+            }
+        }
+    }
+    if (distances_.lowerBound(start.PlayGrid) >= PushDistances::kNever) return finished(Verdict::Unsolvable);
+    layout_.encode(start, 0, buffer_);
+    queue(table_.add(buffer_, NodeInfo{}), 0, distances_.lowerBound(start.PlayGrid));
+    int sinceClockCheck = kExpansionsPerClockCheck - 1;  // the first expansion looks at the clock
+    while (!open_.empty()) {
+        const auto node = static_cast<std::uint32_t>(open_.top() & 0xFFFFFFFFu);
+        open_.pop();
+        NodeInfo& info = table_.info(node);
+        if (info.closed) continue;
+        info.closed = true;
+        if (info.solved) return finished(Verdict::Solved, keysTo(node));
+        expand(node);
+        if (goal_ != kNoNode) return finished(Verdict::Solved, keysTo(goal_));
+        if (++sinceClockCheck == kExpansionsPerClockCheck) {
+            sinceClockCheck = 0;
+            const double seconds = std::chrono::duration<double>(SteadyClock::now() - started_).count();
+            if (seconds > request_.maxSeconds) return finished(Verdict::OutOfBudget);
+        }
+    }
+    return finished(full_ ? Verdict::OutOfBudget : Verdict::Unsolvable);
+}
+
+}  // namespace
+
+Result solve(const Request& request) {
+    if (request.start.playerCell < 0 || request.start.playerCell >= kCells ||
+        occupant(request.start.PlayGrid[static_cast<std::size_t>(request.start.playerCell)]) != occupant_code::kKa) {
+        throw std::invalid_argument("the start position has no Ka on its player cell");
+    }
+    Search search(request);
+    return search.run();
+}
+
+std::uint64_t defaultMaxStates(const rules::Position& start, int cheeseEvery) {
+    const StateLayout layout(start, cheeseEvery > 0);
+    return kMemoryBudget / (layout.bytes() + kBytesBesideState);
+}
+
+char keyLetter(Direction direction) {
+    switch (direction) {
+        case Direction::Up: return 'U';
+        case Direction::Down: return 'D';
+        case Direction::Left: return 'L';
+        case Direction::Right: return 'R';
+    }
+    return '?';
+}
+
+}  // namespace talvenmoor::solver

@@ -1,0 +1,197 @@
+// The solver on small levels of every kind of cell: its solutions are
+// played through the game's key handler and end solved; the fewest moves
+// and pushes it finds are those an exhaustive search over every key finds;
+// what it says when there is no solution or no time.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <set>
+#include <unordered_map>
+
+#include "solver/solver.h"
+#include "support/play_helpers.h"
+
+namespace talvenmoor::testing {
+namespace {
+
+using solver::Aim;
+using solver::Verdict;
+
+struct Level {
+    const char* name;
+    std::vector<std::string> rows;
+    int tiles = 0;
+};
+
+const Level kLevels[] = {
+    {"plain pushing", {"_kbx", "_b__", "__x_"}},
+    {"a tile laid over the void for the box", {"kb._x", "__.__"}, 2},
+    {"a tile stack for the tiles", {"kb._x", "s_.__"}},
+    {"a box through crumbling floor that gives way", {"kb4_x", "_____"}},
+    {"crumbling floor under Ka", {"_x_", "_b_", "k2_"}},
+    {"planks that Ka crosses and the box may not", {"k_=_", "_b=_", "___x"}},
+    {"one-way floors that lead round once", {"k>_.", "..v.", "xb_<"}},
+    {"a slide on ice into a push", {"k~~b_x", "______"}},
+    {"a barrier opened by the box", {"kb#x", "____"}},
+    {"cheese covered by a tile", {"_kbcx", "_____"}, 1},
+    {"more boxes than target fields", {"kb_x", "_b__", "____"}},
+};
+
+rules::Position positionOf(const Level& level) {
+    rules::Position position;
+    convertLevelToPlay(levelRows(level.rows), position.PlayGrid);
+    position.carriedTiles = static_cast<std::int16_t>(level.tiles);
+    rules::findKa(position);
+    return position;
+}
+
+solver::Result solved(const Level& level, Aim aim, int cheeseEvery = 0) {
+    solver::Request request;
+    request.start = positionOf(level);
+    request.aim = aim;
+    request.cheeseEvery = cheeseEvery;
+    return solver::solve(request);
+}
+
+::testing::AssertionResult gameSolves(const Level& level, const std::vector<Direction>& keys, int cheeseEvery = 0) {
+    std::vector<int> codes;
+    for (Direction key : keys) codes.push_back(static_cast<int>(key));
+    return playsToSolved({level.rows, level.tiles}, codes, cheeseEvery);
+}
+
+// The fewest key presses and the fewest pushes, by trying every key in
+// every position the level can reach.
+struct Fewest {
+    int moves = -1;
+    int pushes = -1;
+};
+
+Fewest exhaustively(const rules::Position& start, int cheeseEvery, bool pushesToo = true) {
+    struct Node {
+        rules::Position position;
+        int countdown;
+    };
+    // Every play code fits in a byte.
+    const auto keyOf = [](const Node& node) {
+        std::string key(node.position.PlayGrid.begin(), node.position.PlayGrid.end());
+        return key + static_cast<char>(node.position.carriedTiles) + static_cast<char>(node.countdown);
+    };
+    Fewest fewest;
+    for (bool countPushes : {false, true}) {
+        if (countPushes && !pushesToo) break;
+        std::unordered_map<std::string, int> cost = {{keyOf({start, 0}), 0}};
+        std::deque<Node> open = {{start, 0}};
+        int best = -1;
+        while (!open.empty()) {
+            const Node node = open.front();
+            open.pop_front();
+            const int here = cost[keyOf(node)];
+            for (Direction key : {Direction::Up, Direction::Down, Direction::Left, Direction::Right}) {
+                Node next = node;
+                const rules::KeyResult result = rules::pressKey(next.position, key);
+                const int step = countPushes ? (result.pushed ? 1 : 0) : 1;
+                if (rules::solvedByKey(next.position, result)) {
+                    if (best < 0 || here + step < best) best = here + step;
+                    continue;
+                }
+                if (cheeseEvery > 0 && ++next.countdown == cheeseEvery) {
+                    rules::spreadCheese(next.position);
+                    next.countdown = 0;
+                }
+                const auto [known, added] = cost.try_emplace(keyOf(next), here + step);
+                if (!added && known->second <= here + step) continue;
+                known->second = here + step;
+                // Zero-cost steps go first, so every position leaves the queue at its least cost.
+                if (step == 0) open.push_front(next); else open.push_back(next);
+            }
+        }
+        (countPushes ? fewest.pushes : fewest.moves) = best;
+    }
+    return fewest;
+}
+
+TEST(Solver, SolutionsEndSolvedInTheGameWithTheFewestMovesOrPushes) {
+    for (const Level& level : kLevels) {
+        SCOPED_TRACE(level.name);
+        const Fewest fewest = exhaustively(positionOf(level), 0);
+        ASSERT_GT(fewest.moves, 0);
+        std::set<std::vector<Direction>> played;
+        for (Aim aim : {Aim::Fast, Aim::FewestMoves, Aim::FewestPushes}) {
+            const solver::Result result = solved(level, aim);
+            ASSERT_EQ(result.verdict, Verdict::Solved) << static_cast<int>(aim);
+            EXPECT_EQ(result.moves, static_cast<int>(result.keys.size()));
+            if (played.insert(result.keys).second) EXPECT_TRUE(gameSolves(level, result.keys)) << static_cast<int>(aim);
+            if (aim == Aim::FewestMoves) EXPECT_EQ(result.moves, fewest.moves);
+            if (aim == Aim::FewestPushes) EXPECT_EQ(result.pushes, fewest.pushes);
+            EXPECT_GE(result.moves, fewest.moves);
+            EXPECT_GE(result.pushes, fewest.pushes);
+        }
+    }
+}
+
+TEST(Solver, RacesTheCheeseThatSpreadsEveryFewKeys) {
+    // The box must pass the cell beside the cheese before the cheese takes it.
+    const Level race{"race", {"kb__x", "...c."}};
+    EXPECT_EQ(solved(race, Aim::FewestMoves, 1).verdict, Verdict::Unsolvable);
+    for (Aim aim : {Aim::Fast, Aim::FewestMoves, Aim::FewestPushes}) {
+        const solver::Result result = solved(race, aim, 2);
+        ASSERT_EQ(result.verdict, Verdict::Solved);
+        EXPECT_EQ(result.moves, 3);
+        EXPECT_TRUE(gameSolves(race, result.keys, 2));
+    }
+}
+
+TEST(Solver, FindsTheFewestMovesWhileTheCheeseSpreads) {
+    // Cheese that has taken the planks can be covered by the one tile, and
+    // then the box may cross: the spread must come late enough for Ka to get
+    // round first. Without spreading there is no way at all. Barriers keep
+    // Ka and the tile on the board's corner.
+    const Level planks{"planks", {"____#", "_b=x#", "k_c_#", "#####"}, 1};
+    EXPECT_EQ(exhaustively(positionOf(planks), 0, false).moves, -1);
+    EXPECT_EQ(exhaustively(positionOf(planks), 4, false).moves, -1);
+    EXPECT_EQ(solved(planks, Aim::FewestMoves, 4).verdict, Verdict::Unsolvable);
+    const solver::Result result = solved(planks, Aim::FewestMoves, 5);
+    ASSERT_EQ(result.verdict, Verdict::Solved);
+    EXPECT_EQ(result.moves, exhaustively(positionOf(planks), 5, false).moves);
+    EXPECT_TRUE(gameSolves(planks, result.keys, 5));
+}
+
+TEST(Solver, SaysUnsolvableOnlyAfterSearchingEverything) {
+    const Level unsolvable[] = {
+        {"one tile for two gaps", {"kb._x", "__.__"}, 1},
+        {"a box in a corner", {"b___", "_k_x"}},
+        {"more target fields than boxes", {"kbxx"}},
+        {"a box that would have to cross planks", {"kb=x"}},
+    };
+    for (const Level& level : unsolvable) {
+        SCOPED_TRACE(level.name);
+        EXPECT_EQ(exhaustively(positionOf(level), 0).moves, -1);
+        for (Aim aim : {Aim::Fast, Aim::FewestMoves, Aim::FewestPushes}) {
+            EXPECT_EQ(solved(level, aim).verdict, Verdict::Unsolvable);
+        }
+    }
+}
+
+TEST(Solver, StopsWhenTheStatesOrTheTimeRunOut) {
+    solver::Request request;
+    request.start = positionOf(kLevels[0]);
+    request.maxStates = 2;
+    const solver::Result few = solver::solve(request);
+    EXPECT_EQ(few.verdict, Verdict::OutOfBudget);
+    EXPECT_LE(few.states, 3u);
+    request.maxStates = 0;
+    request.maxSeconds = 0;
+    request.aim = Aim::FewestMoves;
+    EXPECT_EQ(solver::solve(request).verdict, Verdict::OutOfBudget);
+}
+
+TEST(Solver, ASolvedStartTakesOneStep) {
+    const Level done{"no target field", {"k_"}};
+    const solver::Result result = solved(done, Aim::FewestMoves);
+    ASSERT_EQ(result.verdict, Verdict::Solved);
+    EXPECT_EQ(result.keys, std::vector<Direction>{Direction::Right});
+    EXPECT_TRUE(gameSolves(done, result.keys));
+}
+
+}  // namespace
+}  // namespace talvenmoor::testing
