@@ -44,7 +44,8 @@ void registerLevels() {
         const auto levels = parseStandardLevels(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
         if (!std::holds_alternative<std::vector<StandardLevel>>(levels)) continue;
         for (const StandardLevel& level : std::get<std::vector<StandardLevel>>(levels)) {
-            for (const auto& [aim, name] : {std::pair{solver::Aim::Fast, "fast"}, {solver::Aim::FewestMoves, "moves"}}) {
+            for (const auto& [aim, name] : {std::pair{solver::Aim::Fast, "fast"}, {solver::Aim::FewestMoves, "moves"},
+                                            {solver::Aim::FewestPushes, "pushes"}}) {
                 benchmark::RegisterBenchmark((level.title + "/" + name).c_str(), solveLevel, level.cells, aim)
                     ->Iterations(1)
                     ->Unit(benchmark::kMillisecond);

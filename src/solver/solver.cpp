@@ -25,9 +25,13 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr std::uint64_t kMemoryBudget = 2'000'000'000;
-// Besides the packed state: its NodeInfo, the hash slots and the open list,
-// each with room for growing.
-constexpr std::uint64_t kBytesBesideState = 68;
+
+// The most a state can take at the moment a store grows: the packed states
+// with their NodeInfo three times over (the old store and its double), and
+// up to six hash slots and three entries of the open list.
+std::uint64_t bytesPerState(std::size_t stateBytes) {
+    return 3 * (stateBytes + sizeof(NodeInfo)) + 6 * sizeof(std::uint32_t) + 3 * sizeof(std::uint64_t);
+}
 constexpr int kExpansionsPerClockCheck = 256;
 
 bool walksGoBothWays(const Grid& grid) {
@@ -303,7 +307,7 @@ Result solve(const Request& request) {
 
 std::uint64_t defaultMaxStates(const rules::Position& start, int cheeseEvery) {
     const StateLayout layout(start, cheeseEvery > 0);
-    return kMemoryBudget / (layout.bytes() + kBytesBesideState);
+    return kMemoryBudget / bytesPerState(layout.bytes());
 }
 
 char keyLetter(Direction direction) {
