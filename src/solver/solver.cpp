@@ -67,8 +67,13 @@ private:
     void expand(std::uint32_t node);
     void expandByWalks(std::uint32_t node, const rules::Position& position);
     void expandByKeys(std::uint32_t node, const rules::Position& position, int countdown);
+    // A key has been pressed from `fromCell` of the parent's position, with
+    // `countdown` keys since the cheese last spread before it.
     void consider(std::uint32_t parent, rules::Position& position, const rules::KeyResult& key, int fromCell,
                   std::uint32_t cost, int countdown);
+    // The cheese's turn after a key: with spreading on, it spreads after
+    // every `cheeseEvery` keys. Returns the keys since it last spread.
+    int cheeseAfterKey(rules::Position& position, int countdown) const;
     void queue(std::uint32_t node, std::uint32_t cost, int lowerBound);
     int representativeCell(const rules::Position& position);
     std::vector<Direction> keysTo(std::uint32_t node);
@@ -91,6 +96,13 @@ private:
     bool full_ = false;
     SteadyClock::time_point started_ = SteadyClock::now();
 };
+
+int Search::cheeseAfterKey(rules::Position& position, int countdown) const {
+    if (!perKey_) return 0;
+    if (++countdown < request_.cheeseEvery) return countdown;
+    rules::spreadCheese(position);
+    return 0;
+}
 
 void Search::queue(std::uint32_t node, std::uint32_t cost, int lowerBound) {
     // Priority, then a tie-break, then the node: one number for the heap.
@@ -142,10 +154,7 @@ void Search::consider(std::uint32_t parent, rules::Position& position, const rul
         queue(node, cost, 0);
         return;
     }
-    if (perKey_ && countdown == request_.cheeseEvery) {
-        rules::spreadCheese(position);
-        countdown = 0;
-    }
+    countdown = cheeseAfterKey(position, countdown);
     const int lowerBound = distances_.lowerBound(position.PlayGrid);
     if (lowerBound >= PushDistances::kNever) return;
     layout_.encode(position, countdown, buffer_);
@@ -192,7 +201,7 @@ void Search::expandByKeys(std::uint32_t node, const rules::Position& position, i
         // A key that changes nothing still lets the cheese grow; one such wait is enough.
         if (!key.changed && std::exchange(waited, true)) continue;
         const std::uint32_t step = request_.aim == Aim::FewestPushes ? (key.pushed ? 1u : 0u) : 1u;
-        consider(node, next, key, position.playerCell, cost + step, countdown + 1);
+        consider(node, next, key, position.playerCell, cost + step, countdown);
         if (goal_ != kNoNode) return;
     }
 }
@@ -227,10 +236,7 @@ std::vector<Direction> Search::keysTo(std::uint32_t node) {
         const auto key = static_cast<Direction>(info.key);
         rules::pressKey(position, key);
         keys.push_back(key);
-        if (perKey_ && ++countdown == request_.cheeseEvery) {
-            rules::spreadCheese(position);
-            countdown = 0;
-        }
+        countdown = cheeseAfterKey(position, countdown);
     }
     return keys;
 }
@@ -253,10 +259,7 @@ Result Search::finished(Verdict verdict, std::vector<Direction> keys) {
             result.moves = static_cast<int>(result.keys.size());
             return result;
         }
-        if (perKey_ && ++countdown == request_.cheeseEvery) {
-            rules::spreadCheese(position);
-            countdown = 0;
-        }
+        countdown = cheeseAfterKey(position, countdown);
     }
     throw std::logic_error("the solver's keys do not solve the level");
 }
