@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "core/keys.h"
+#include "rules/board.h"
 #include "storage/video_files.h"
 #include "support/game_fixture.h"
 

@@ -45,6 +45,7 @@ struct GameState : rules::Position {
     std::string carriedTime;
     std::int16_t lastKey = 0;
     bool keyHeld = false;
+    rules::CompletionTest completionTest;
 
     std::int16_t cheeseInterval = 0;
     std::int16_t cheeseCountdown = 0;

@@ -31,7 +31,7 @@ void StepPlayer(App& app, const rules::KeyResult& result) {
     for (const rules::Repaint& repaint : result.cellsToPaint()) paintCell(app, repaint.cell, repaint.sprite);
     if (app.playState == kRecording) recordByte(app, result.recordByte());
     app.Form1.Picture1.refresh();
-    if (app.playState != kPlayback && rules::solvedByKey(app, result)) RecordLevelTime(app);
+    if (app.playState != kPlayback && app.completionTest.solvedByKey(app, result)) RecordLevelTime(app);
 }
 
 }  // namespace talvenmoor

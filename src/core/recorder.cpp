@@ -12,7 +12,10 @@ int twoDigitField(const std::string& text, std::size_t from) {
     return from < text.size() ? static_cast<int>(numberValue(text.substr(from, 2))) : 0;
 }
 
-bool bufferOpen(const App& app) { return app.openVideo == std::string(kRecordingBuffer); }
+// The buffer is open and still holds exactly what was recorded.
+bool recording(const App& app) {
+    return !app.readOnlyMedia && app.openVideo == kRecordingBuffer && app.bufferLength.has_value();
+}
 
 // A recording that cannot go on is dropped whole: what the buffer holds is
 // no video any more, and it must never replace one.
@@ -27,7 +30,7 @@ void stopRecording(App& app) {
 // Appends to the buffer when it still holds exactly what was recorded and
 // leaves room for an open video's trailer after the bytes (`reserve`).
 bool recordBytes(App& app, const Bytes& bytes, std::int64_t reserve) {
-    if (app.readOnlyMedia || !bufferOpen(app) || !app.bufferLength) return false;
+    if (!recording(app)) return false;
     const std::int64_t length = *app.bufferLength + static_cast<std::int64_t>(bytes.size());
     if (length + reserve > kLongestVideo || !app.folder.append(kRecordingBuffer, *app.bufferLength, bytes)) {
         stopRecording(app);
@@ -60,7 +63,10 @@ void StartRecording(App& app) {
     startBuffer(app, header);
 }
 
-void recordByte(App& app, int byte) { recordBytes(app, {static_cast<std::uint8_t>(byte)}, kVideoTrailerLength); }
+void recordByte(App& app, int byte) {
+    // Checked first, so that a game without a recording builds no bytes.
+    if (recording(app)) recordBytes(app, {static_cast<std::uint8_t>(byte)}, kVideoTrailerLength);
+}
 
 bool appendOpenVideoTrailer(App& app) {
     // One write, so that no half trailer can be left behind.

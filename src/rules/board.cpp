@@ -5,13 +5,6 @@
 
 namespace talvenmoor {
 
-int terrain(int playCode) {
-    const int quotient = playCode / 10;
-    return (playCode % 10 != 0 && playCode < 0) ? quotient - 1 : quotient;
-}
-
-int occupant(int playCode) { return playCode - 10 * terrain(playCode); }
-
 namespace {
 template <class Test>
 int lastCellWhere(const Grid& play, Test test) {

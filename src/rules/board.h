@@ -31,8 +31,12 @@ inline constexpr int kNothing = 0, kBox = 1, kKa = 2;
 }
 
 // Rounded towards minus infinity, so terrain(-1) is -1 and occupant(-1) is 9.
-int terrain(int playCode);
-int occupant(int playCode);
+// Inline: the rules ask for them at every step.
+inline int terrain(int playCode) {
+    const int quotient = playCode / 10;
+    return (playCode % 10 != 0 && playCode < 0) ? quotient - 1 : quotient;
+}
+inline int occupant(int playCode) { return playCode - 10 * terrain(playCode); }
 
 // The last cell whose occupant is Ka, whatever it stands on; -1 when none.
 int cellOfKa(const Grid& play);

@@ -80,9 +80,20 @@ CheeseSpread spreadCheese(Position& position);
 // without target fields is solved.
 bool levelSolved(const Grid& board);
 
-// The game tests for completion after every step Ka makes. True when the
-// position was solved after any step of the key press, which for a slide
-// ending in a push need not be the last one.
+// The completion test the game makes after every step of Ka: true when
+// the position was solved after any step of the key press, which for a
+// slide ending in a push need not be the last one.
 bool solvedByKey(const Position& after, const KeyResult& key);
+
+// The same test for a game that goes on from key to key. It remembers a
+// target field it saw open; the usual key leaves that one open and is
+// answered without a look at the whole board.
+class CompletionTest {
+public:
+    bool solvedByKey(const Position& after, const KeyResult& key);
+
+private:
+    int openCell_ = 0;
+};
 
 }  // namespace talvenmoor::rules

@@ -47,5 +47,13 @@ TEST(Completion, AfterAKeyPress) {
     }
 }
 
+// The target field the test last saw open is filled by the next key.
+TEST(Completion, RemembersNoOpenFieldThatWasFilled) {
+    rules::Position position = positionOf({"k_bx"});
+    rules::CompletionTest test;
+    EXPECT_FALSE(test.solvedByKey(position, rules::pressKey(position, Direction::Right)));
+    EXPECT_TRUE(test.solvedByKey(position, rules::pressKey(position, Direction::Right)));
+}
+
 }  // namespace
 }  // namespace talvenmoor
