@@ -8,7 +8,7 @@ PREFIX         ?= /usr/local
 
 PACKAGE_BUILD_DIR ?= build-package
 
-.PHONY: run test build test-build bootstrap install package clean
+.PHONY: run test build test-build bootstrap install package clean fuzz fuzz-merge
 
 bootstrap:
 	./scripts/bootstrap.sh
@@ -33,6 +33,14 @@ test-build: bootstrap $(TEST_BUILD_DIR)/build.ninja
 test: test-build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(TEST_BUILD_DIR) --output-on-failure
 
+# Each fuzz target for FUZZ_SECONDS seconds (600 unless given), with clang.
+fuzz:
+	FUZZ_SECONDS=$(or $(FUZZ_SECONDS),600) ./scripts/fuzz.sh
+
+# The inputs of the last fuzzing that reach new code, into tests/fuzz.
+fuzz-merge:
+	./scripts/fuzz.sh --merge
+
 install: build
 	cmake --install $(BUILD_DIR)
 
@@ -44,4 +52,4 @@ package: bootstrap
 	cd $(PACKAGE_BUILD_DIR) && cpack
 
 clean:
-	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) $(PACKAGE_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(TEST_BUILD_DIR) $(PACKAGE_BUILD_DIR) build-fuzz

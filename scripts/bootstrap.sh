@@ -5,7 +5,8 @@
 #
 # With "desktop" it also installs what the desktop scripts need: an X
 # server for the start-up measurement, a headless Wayland compositor with
-# XWayland, and debootstrap for the package's install check.
+# XWayland, and debootstrap for the package's install check. With "fuzz"
+# it also installs clang and its libFuzzer for scripts/fuzz.sh.
 set -eu
 
 PACKAGES="
@@ -28,6 +29,9 @@ appstream
 "
 if [ "${1:-}" = desktop ]; then
     PACKAGES="$PACKAGES xvfb x11-utils xdotool weston xwayland qt6-wayland debootstrap"
+fi
+if [ "${1:-}" = fuzz ]; then
+    PACKAGES="$PACKAGES clang-14 libclang-rt-14-dev"
 fi
 
 missing=""

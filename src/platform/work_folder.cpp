@@ -188,9 +188,13 @@ bool WorkFolder::append(const std::string& name, std::int64_t expectedLength, co
     return file && file.size() == expectedLength && file.writeAt(expectedLength, bytes) && file.close();
 }
 
+namespace {
+std::string scratchName(const std::string& name) { return name + "~"; }
+}  // namespace
+
 bool WorkFolder::replace(const std::string& name, const Bytes& bytes) {
     const auto path = pathOf(name);
-    const auto scratch = pathOf(name + "~");
+    const auto scratch = pathOf(scratchName(name));
     if (readOnly() || !path || !scratch) return false;
     File file(*scratch, O_WRONLY | O_CREAT | O_TRUNC);
     const bool written = file && file.writeAt(0, bytes) && file.sync() && file.close();
@@ -200,6 +204,10 @@ bool WorkFolder::replace(const std::string& name, const Bytes& bytes) {
     }
     syncDirectory();
     return true;
+}
+
+void WorkFolder::dropScratch(const std::string& name) {
+    if (isPlainName(name)) remove(scratchName(name));
 }
 
 bool WorkFolder::remove(const std::string& name) {

@@ -56,6 +56,9 @@ public:
     // Gives the file exactly these bytes, creating it when missing. The old
     // file stays as it was until the new one is complete on the disk.
     bool replace(const std::string& name, const Bytes& bytes);
+    // Removes the scratch copy that a replacement of the file cut short by
+    // a crash left behind.
+    void dropScratch(const std::string& name);
     bool remove(const std::string& name);
     // Gives `from` the name `to` in one step, after flushing it to the disk;
     // an existing `to` is replaced only when the rename succeeds.

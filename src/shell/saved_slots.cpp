@@ -16,6 +16,7 @@ void scanSavedSlots(App& app) {
         CommandButton& button = app.Form2.Command2[static_cast<std::size_t>(slot - 1)];
         button.enabled = length && *length >= kShortestUsedSlot;
         if (length && !button.enabled) app.folder.remove(name);
+        if (!app.readOnlyMedia) app.folder.dropScratch(name);
     }
 }
 

@@ -30,6 +30,7 @@ void ShutDown(App& app) {
     };
     writeDataFile(app, 1, settings);
     app.folder.remove(kRecordingBuffer);
+    app.folder.dropScratch(kRecordingBuffer);
     app.end();
 }
 

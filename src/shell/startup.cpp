@@ -78,6 +78,8 @@ void applySettings(App& app, const Bytes& header) {
     menu.Check2.setValue(byte(kSound) != 0 ? 1 : 0);
     menu.Option1[0].setValue(byte(kClassicSelected) != 0);
     menu.Option1[1].setValue(byte(kOwnSelected) != 0);
+    // A header with neither bank chosen shows the classic levels.
+    if (!menu.Option1[0].value() && !menu.Option1[1].value()) menu.Option1[0].setValue(true);
     menu.HScroll1.setValue(byte(kLevel));
     const int sizeBytes[] = {kLarge, kMedium, kSmall};
     for (std::size_t k = 0; k < menu.Option2.size(); ++k) {

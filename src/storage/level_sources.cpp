@@ -138,17 +138,22 @@ Checked<Bytes> readFileBytes(const std::filesystem::path& path, std::uintmax_t l
     return bytes;
 }
 
+namespace {
+// The folder of a file named on the command line, for its safe writes.
+WorkFolder folderOf(const std::filesystem::path& path) {
+    return WorkFolder(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
+}
+}  // namespace
+
 std::optional<Problem> writeFileBytes(const std::filesystem::path& path, const Bytes& bytes) {
-    const std::filesystem::path parent = path.has_parent_path() ? path.parent_path() : ".";
-    if (!WorkFolder(parent).replace(path.filename().string(), bytes)) {
+    if (!folderOf(path).replace(path.filename().string(), bytes)) {
         return Problem{"the file cannot be written", path.string()};
     }
     return std::nullopt;
 }
 
 std::optional<Problem> overwriteFileBytes(const std::filesystem::path& path, std::int64_t offset, const Bytes& bytes) {
-    const std::filesystem::path parent = path.has_parent_path() ? path.parent_path() : ".";
-    if (!WorkFolder(parent).write(path.filename().string(), offset + 1, bytes)) {
+    if (!folderOf(path).write(path.filename().string(), offset + 1, bytes)) {
         return Problem{"the file cannot be written", path.string()};
     }
     return std::nullopt;

@@ -58,6 +58,11 @@ TEST(WorkFolder, ReplaceWritesBesideTheOldFileAndKeepsItOnFailure) {
     EXPECT_FALSE(folder.replace("S.KAS", {5, 6}));
     EXPECT_EQ(temp.readFile("S.KAS"), Bytes{4});
     EXPECT_FALSE(folder.replace("../S.KAS", {5}));
+    // What a replacement cut short by a crash leaves is cleared away.
+    std::filesystem::remove(temp.path() / "S.KAS~");
+    temp.writeFile("S.KAS~", {9, 9});
+    folder.dropScratch("S.KAS");
+    EXPECT_EQ(folder.list("*"), std::vector<std::string>{"S.KAS"});
 }
 
 TEST(WorkFolder, ReadsNoMoreThanItsLimitAndOnlyPlainFiles) {

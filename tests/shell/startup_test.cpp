@@ -248,19 +248,14 @@ TEST(StartUp, SecondCopyInTheSameFolderStopsWithoutTouchingAnything) {
     first.install();
     first.start();
     const auto files = first.temp.files();
-    WorkFolder folder(first.temp.path());
-    FakeClock clock;
-    ScriptedMessages messages;
-    RecordingSound sound;
-    const Services services{folder, clock, messages, sound, {1600 * 15, 1200 * 15}};
-    auto second = createGame(services);
-    Main(*second);
-    EXPECT_TRUE(second->ended());
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, "Talvenmoor läuft in diesem Ordner schon!\rProgramm bricht ab!");
-    EXPECT_EQ(messages.shown[0].title, "Fehlermeldung");
+    GameOn second(first.temp.path());
+    second.start();
+    EXPECT_TRUE(second.app->ended());
+    ASSERT_EQ(second.messages.shown.size(), 1u);
+    EXPECT_EQ(second.messages.shown[0].text, "Talvenmoor läuft in diesem Ordner schon!\rProgramm bricht ab!");
+    EXPECT_EQ(second.messages.shown[0].title, "Fehlermeldung");
     EXPECT_EQ(first.temp.files(), files);
-    EXPECT_TRUE(sound.loaded.empty());
+    EXPECT_TRUE(second.sound.loaded.empty());
 }
 
 TEST(StartUp, ReadOnlyFolderIsToldOnceAndNothingIsWrittenOrDeleted) {

@@ -65,10 +65,14 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(path_, error);
 }
 
-std::map<std::string, Bytes> TempFolder::files() const {
-    std::map<std::string, Bytes> result;
+std::map<std::string, FileContent> TempFolder::files() const {
+    constexpr std::uintmax_t kLargest = 1 << 20;
+    std::map<std::string, FileContent> result;
     for (const auto& entry : std::filesystem::directory_iterator(path_)) {
-        if (entry.is_regular_file()) result[entry.path().filename().string()] = readFile(entry.path().filename().string());
+        if (!entry.is_regular_file()) continue;
+        const std::string name = entry.path().filename().string();
+        const std::uintmax_t length = entry.file_size();
+        result[name] = {length, length <= kLargest ? readFile(name) : Bytes{}};
     }
     return result;
 }

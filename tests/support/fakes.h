@@ -45,6 +45,15 @@ public:
     void play(int slot) override { played.push_back(slot); }
 };
 
+// What a file holds as far as a test compares it: its bytes, or for a file
+// too large to read in a test (a sparse stand-in for a huge one) only its
+// length.
+struct FileContent {
+    std::uintmax_t length = 0;
+    Bytes bytes;
+    bool operator==(const FileContent&) const = default;
+};
+
 class TempFolder {
 public:
     TempFolder();
@@ -55,8 +64,8 @@ public:
     void writeFile(const std::string& name, const Bytes& bytes) const;
     Bytes readFile(const std::string& name) const;
     bool has(const std::string& name) const;
-    // Every file with its bytes, for checks that nothing was lost.
-    std::map<std::string, Bytes> files() const;
+    // Every file with what it holds, for checks that nothing was lost.
+    std::map<std::string, FileContent> files() const;
     // Takes the write permission from a file, or from the folder itself when
     // the name is empty, as a write-protected file or a CD would. Root is
     // held to it too: this thread gives up overriding file permissions until

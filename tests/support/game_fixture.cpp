@@ -22,18 +22,19 @@ Bytes tinyWav() {
     return wav;
 }
 
-GameFixture::GameFixture(Screen screen, WorkFolder::Access access)
-    : folder(temp.path(), access),
-      app(createGame({folder, clock, messages, sound, screen})) {}
+GameOn::GameOn(const std::filesystem::path& place, Screen screen, WorkFolder::Access access)
+    : folder(place, access), app(createGame({folder, clock, messages, sound, screen})) {}
+
+void GameOn::start(bool pressOk) {
+    Main(*app);
+    if (pressOk && !app->ended()) app->Form4.Command1.click();
+}
+
+GameFixture::GameFixture(Screen screen, WorkFolder::Access access) : GameOn(temp.path(), screen, access) {}
 
 void GameFixture::install(const Bytes& dataFile) {
     temp.writeFile(kDataFileName, dataFile);
     for (const char* name : kSoundFiles) temp.writeFile(name, tinyWav());
-}
-
-void GameFixture::start(bool pressOk) {
-    Main(*app);
-    if (pressOk && !app->ended()) app->Form4.Command1.click();
 }
 
 }  // namespace talvenmoor::testing
