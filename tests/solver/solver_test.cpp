@@ -9,7 +9,7 @@
 #include <unordered_map>
 
 #include "solver/solver.h"
-#include "support/play_helpers.h"
+#include "support/solving.h"
 
 namespace talvenmoor::testing {
 namespace {

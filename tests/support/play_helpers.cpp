@@ -1,7 +1,6 @@
 // Level and key helpers for tests of play.
 #include "support/play_helpers.h"
 
-#include "core/cheese.h"
 #include "core/keys.h"
 #include "rules/board.h"
 #include "storage/data_file.h"
@@ -79,22 +78,6 @@ int keyOfLetter(char letter) {
         case 'L': return key_code::kLeft;
         default: return key_code::kRight;
     }
-}
-
-::testing::AssertionResult playsToSolved(const LevelSpec& level, const std::vector<int>& keys, int cheeseEvery) {
-    GameFixture f;
-    startLevel(f, level, false);
-    App& app = *f.app;
-    for (std::size_t k = 0; k < keys.size(); ++k) {
-        if (app.Form7.visible) return ::testing::AssertionFailure() << "solved after " << k << " of " << keys.size() << " keys";
-        press(f, keys[k]);
-        if (cheeseEvery > 0 && (k + 1) % static_cast<std::size_t>(cheeseEvery) == 0 && !app.Form7.visible) {
-            SpreadCheese(app);
-        }
-    }
-    // The save dialog in the form it takes for a solved level.
-    if (!app.Form7.visible || app.Form7.Text1.visible) return ::testing::AssertionFailure() << "not solved";
-    return ::testing::AssertionSuccess();
 }
 
 }  // namespace talvenmoor::testing

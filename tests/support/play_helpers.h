@@ -2,8 +2,6 @@
 // menu's play button, and keys and ticks as the board window gets them.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -42,9 +40,5 @@ void tick(GameFixture& f, int seconds = 1);
 
 // The key code of a letter of a solution: U, D, L or R.
 int keyOfLetter(char letter);
-// Starts the level and plays the keys through the board window's key
-// handler, spreading the cheese after every `cheeseEvery` keys (0: never).
-// Succeeds when the game ends solved with the last key and not before.
-::testing::AssertionResult playsToSolved(const LevelSpec& level, const std::vector<int>& keys, int cheeseEvery = 0);
 
 }  // namespace talvenmoor::testing

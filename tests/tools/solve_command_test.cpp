@@ -8,7 +8,7 @@
 #include "storage/game_progress.h"
 #include "storage/level_text.h"
 #include "storage/standard_levels.h"
-#include "support/play_helpers.h"
+#include "support/solving.h"
 #include "tool_run.h"
 
 namespace talvenmoor::testing {
