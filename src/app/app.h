@@ -9,8 +9,11 @@
 #include <optional>
 #include <string>
 
+#include "app/editor_session.h"
 #include "app/forms.h"
 #include "app/game_state.h"
+#include "app/level_check.h"
+#include "platform/background_job.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/sound_device.h"
@@ -58,6 +61,12 @@ public:
     std::optional<std::int64_t> bufferLength;
     // Set once the player has been told that the data file cannot be written.
     bool dataFileFailureTold = false;
+    EditorSession editor;
+    // Tells the editor whether a stored level can be solved; none: no check.
+    LevelSolver solveLevel;
+    // The check of the level last stored; its result is polled by the
+    // editor menu's timer.
+    BackgroundJob<SolveOutcome> levelCheck;
 
     // Ends the program: every window goes away and no further event runs.
     void end();

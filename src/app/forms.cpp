@@ -15,7 +15,7 @@ T& at(T& control, int left, int top, int width, int height) {
     return control;
 }
 
-// What a screen reader says for each sprite of the editor's palette.
+// The names of the editor's palette pieces, for screen readers and tool tips.
 constexpr const char* kPaletteNames[] = {
     "Abgrund",         "Boden",           "Zielfeld",        "Kiste",           "Kiste auf Zielfeld",
     "Ka",              "Ka auf Zielfeld", "Bröckelboden 1",  "Bröckelboden 2",  "Bröckelboden 3",
@@ -36,7 +36,7 @@ BoardWindow::BoardWindow() : Form("Form1") {
     Picture2.accessibleName = "Gewählter Baustein";
     for (std::size_t k = 0; k < Image1.size(); ++k) {
         add(Image1[k]).visible = false;
-        Image1[k].accessibleName = kPaletteNames[k];
+        Image1[k].accessibleName = Image1[k].toolTip = kPaletteNames[k];
     }
     add(at(Frame2, 0, 0, 675, 1155)).visible = false;
     // The cell number below the buttons needs a line of text.
@@ -155,7 +155,8 @@ MenuWindow::MenuWindow() : Form("Form2") {
 
 EditorMenuWindow::EditorMenuWindow() : Form("Form3") {
     caption = "Editormenü";
-    place = {0, 0, 4635, 3660};
+    // Taller than the classic layout by the two lines about the stored level.
+    place = {0, 0, 4635, 4260};
     visible = false;
     const char* headings[] = {"Zeiteinheit für wachsender Käse", "Anzahl der tragbaren Bodenplatten",
                               "Level-Nummer", "Bemerkung"};
@@ -182,6 +183,7 @@ EditorMenuWindow::EditorMenuWindow() : Form("Form3") {
     Picture1.accessibleName = "Levelvorschau";
     add(at(Label5[3], 60, 2040, 1000, 255)).caption = headings[3];
     add(at(Text1, 60, 2310, 4455, 285)).accessibleName = headings[3];
+    Text1.maxLength = 43;  // the comment's length in the data file
     add(at(Label4, 2100, 1920, 2415, 255)).caption = "     ^- P:     <- C:";
     Label4.bordered = Label4.centred = true;
     const struct { std::size_t index; const char* caption; } buttons[] = {
@@ -191,6 +193,9 @@ EditorMenuWindow::EditorMenuWindow() : Form("Form3") {
         add(at(Command1[button.index], left, 2760, 855, 375)).caption = button.caption;
         left += 900;
     }
+    add(at(Label6, 60, 3240, 4455, 255));
+    add(at(Label7, 60, 3510, 4455, 255));
+    Timer1.interval = 150;
     for (std::size_t k = 0; k < Image1.size(); ++k) {
         add(Image1[k]).setPicture(miniSprite(static_cast<int>(k)));
         Image1[k].visible = false;

@@ -76,6 +76,9 @@ struct EditorMenuWindow : Form {
     TextBox Text1{"Text1"};
     Label Label4{"Label4"};
     ControlArray<Image, 12> Image1{"Image1"};  // the mini sprites
+    Label Label6{"Label6"};  // whether the stored level can be solved
+    Label Label7{"Label7"};  // a warning about the stored level
+    Timer Timer1;            // collects the solver's verdict
 };
 
 // The info window shown at start-up and by "Info".

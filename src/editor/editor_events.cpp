@@ -2,10 +2,18 @@
 #include "editor/editor_events.h"
 
 #include "app/app.h"
+#include "core/play_control.h"
+#include "editor/board_undo.h"
+#include "editor/edit_session.h"
+#include "editor/level_check.h"
 #include "editor/editor_menu.h"
 #include "editor/painting_tools.h"
 
 namespace talvenmoor {
+
+namespace {
+constexpr int kKeyZ = 90;
+}  // namespace
 
 void connectEditorEvents(App& app) {
     EditorMenuWindow& menu = app.Form3;
@@ -16,15 +24,24 @@ void connectEditorEvents(App& app) {
     menu.HScroll1.onChange = [&app] { editorLevelScrollChange(app); };
     menu.VScroll2.onChange = [&app] { cheeseScrollChange(app); };
     menu.vscroll1.onChange = [&app] { tilesScrollChange(app); };
-    menu.Picture1.onClick = [&app] { LoadEditorLevel(app); };
+    menu.Picture1.onClick = [&app] { editorMapClick(app); };
+    menu.Timer1.onTimer = [&app] { pollLevelCheck(app); };
+    // "Level bearbeiten": the play control lays the board window out for
+    // the editor, then the editing session begins.
+    app.Form2.Command1[1].onClick = [&app] {
+        playButtonClick(app, 1);
+        beginEditing(app);
+    };
 
     BoardWindow& board = app.Form1;
+    // Ctrl+Z takes back a board change from either editor window.
+    const auto undoKey = [&app](int key) { return key == kKeyZ && undoBoardChange(app); };
+    board.onControlKeyDown = menu.onControlKeyDown = undoKey;
     for (std::size_t k = 0; k < board.Image1.size(); ++k) {
         board.Image1[k].onClick = [&app, k] { pickSprite(app, static_cast<int>(k)); };
     }
-    board.Picture1.onMouseDown = board.Picture1.onMouseMove = [&app](const MouseEvent& event) {
-        boardMouse(app, event);
-    };
+    board.Picture1.onMouseDown = [&app](const MouseEvent& event) { boardMouseDown(app, event); };
+    board.Picture1.onMouseMove = [&app](const MouseEvent& event) { boardMouseMove(app, event); };
     for (std::size_t k = 0; k < board.Command2.size(); ++k) {
         board.Command2[k].onClick = [&app, k] { frameButtonClick(app, static_cast<int>(k)); };
     }

@@ -5,7 +5,11 @@
 #include "app/app.h"
 #include "display/board_painting.h"
 #include "display/previews.h"
+#include "editor/edit_session.h"
+#include "editor/level_check.h"
 #include "editor/level_store.h"
+#include "editor/menu_placement.h"
+#include "editor/unsaved_work.h"
 #include "storage/level_loading.h"
 
 namespace talvenmoor {
@@ -20,8 +24,11 @@ void closeEditorMenu(App& app) {
     PaintLevel(app);
 }
 
-// Back to the level page, which reloads its level: unsaved drawing is gone.
+// Back to the level page, which reloads its level: unsaved work is gone,
+// once the player agreed.
 void leaveEditor(App& app) {
+    if (!mayDrop(app, Dropped::Everything)) return;
+    endEditing(app);
     BoardWindow& board = app.Form1;
     app.Form3.hide();
     board.hide();
@@ -30,7 +37,22 @@ void leaveEditor(App& app) {
     app.Form2.show();
     LoadLevelPreview(app);
 }
+
+// The player kept the work: the number goes back to the level shown,
+// without showing it again.
+void restoreLevelNumber(App& app) {
+    EditorSession& session = app.editor;
+    session.restoringLevelNumber = true;
+    app.Form3.HScroll1.setValue(static_cast<int>(numberValue(app.Form3.Label1.caption)));
+    session.restoringLevelNumber = false;
+}
 }  // namespace
+
+std::string shownComment(const LevelRecord& record) { return withoutTrailingBlanks(record.commentText()); }
+
+std::string commentAsStored(const std::string& typed) {
+    return withoutTrailingBlanks(padOrCut(typed, record_byte::kCommentLength));
+}
 
 std::string cheeseTimeText(int units) {
     const int seconds = 2 * units;
@@ -41,10 +63,15 @@ std::string cheeseTimeText(int units) {
 void LoadEditorLevel(App& app) {
     EditorMenuWindow& menu = app.Form3;
     menu.Label1.caption = levelNumberText(menu.HScroll1.value());
+    // What is said about a stored level belongs to that level only.
+    if (menu.HScroll1.value() != app.editor.checkedLevel) dropLevelCheck(app);
     menu.Label3.caption = cheeseTimeText(menu.VScroll2.value());
     // A vanished data file shows as an empty slot; nothing is created.
     const LevelRecord record = readLevelRecord(app.folder, editorRecordStart(app)).value_or(LevelRecord{});
-    menu.Text1.text = record.commentText();
+    // The blanks that fill the stored comment are not shown: what is typed
+    // after the last character goes at the end of the text.
+    menu.Text1.text = shownComment(record);
+    app.editor.menuFilled = app.editor.active;
     menu.vscroll1.setValue(record.tileCount);
     app.carriedTiles = record.tileCount;
     app.cheeseInterval = record.cheeseUnit;
@@ -62,8 +89,15 @@ void LoadEditorLevel(App& app) {
 }
 
 void openEditorMenu(App& app) {
+    // Shown again, the menu comes to the front where it is.
+    if (!app.Form3.visible) placeEditorMenu(app);
     app.Form3.show();
-    LoadEditorLevel(app);
+    // Unsaved comment, tiles or time unit stay as they are.
+    if (!menuFieldsUnsaved(app)) LoadEditorLevel(app);
+}
+
+void editorMapClick(App& app) {
+    if (mayDrop(app, Dropped::MenuFields)) LoadEditorLevel(app);
 }
 
 void editorMenuClick(App& app, int index) {
@@ -79,7 +113,11 @@ void editorMenuClick(App& app, int index) {
 
 void editorLevelScrollChange(App& app) {
     // While the editor menu is hidden, the main menu is the one setting it.
-    if (!app.Form3.visible) return;
+    if (!app.Form3.visible || app.editor.restoringLevelNumber) return;
+    if (!mayDrop(app, Dropped::MenuFields)) {
+        restoreLevelNumber(app);
+        return;
+    }
     app.Form2.HScroll1.setValue(app.Form3.HScroll1.value());
     LoadEditorLevel(app);
 }

@@ -7,6 +7,13 @@
 namespace talvenmoor {
 
 class App;
+struct LevelRecord;
+
+// The stored comment as the menu shows it: without the blanks that fill it.
+std::string shownComment(const LevelRecord& record);
+// What a typed comment reads as once stored: cut to its length, without
+// the filling blanks, with "?" for what the code page cannot hold.
+std::string commentAsStored(const std::string& typed);
 
 // The cheese time unit as "mm:ss"; one unit is two seconds.
 std::string cheeseTimeText(int units);
@@ -17,6 +24,8 @@ void LoadEditorLevel(App& app);
 
 // Opens the editor menu beside the board.
 void openEditorMenu(App& app);
+// A click on the map shows the stored level again.
+void editorMapClick(App& app);
 
 void editorMenuClick(App& app, int index);
 void editorLevelScrollChange(App& app);

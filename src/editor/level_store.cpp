@@ -9,7 +9,12 @@
 #include "app/app.h"
 #include "rules/board.h"
 #include "display/sprite_size.h"
+#include "editor/board_undo.h"
+#include "editor/edit_session.h"
 #include "editor/editor_menu.h"
+#include "editor/level_check.h"
+#include "editor/unsaved_work.h"
+#include "storage/level_loading.h"
 
 namespace talvenmoor {
 
@@ -24,14 +29,15 @@ void reportMissingFile(App& app) {
 
 // While the record is written the menu is disabled and the pressed button
 // shows "....". Afterwards the menu shows what the file now holds; after a
-// failed write it keeps what the player typed, to be stored again.
-void rewriteRecord(App& app, std::size_t button, const std::function<void(LevelRecord&)>& change) {
-    if (app.readOnlyMedia) return;
+// failed write it keeps what the player typed, to be stored again. Returns
+// whether the record was written.
+bool rewriteRecord(App& app, std::size_t button, const std::function<void(LevelRecord&)>& change) {
+    if (app.readOnlyMedia) return false;
     const auto start = editorRecordStart(app);
     auto record = readLevelRecord(app.folder, start);
     if (!record) {
         reportMissingFile(app);
-        return;
+        return false;
     }
     EditorMenuWindow& menu = app.Form3;
     CommandButton& pressed = menu.Command1[button];
@@ -45,9 +51,29 @@ void rewriteRecord(App& app, std::size_t button, const std::function<void(LevelR
     if (!written) {
         app.messages.show("Datei TALVMOOR.DAT kann nicht geschrieben werden!", Buttons::Ok, Icon::Stop,
                           "Fehlermeldung");
-        return;
+        return false;
     }
     LoadEditorLevel(app);
+    return true;
+}
+
+int editorLevel(const App& app) { return static_cast<int>(numberValue(app.Form3.Label1.caption)); }
+
+// A slot that was deleted or never used: no cell and no comment to lose.
+bool isEmptySlot(const LevelRecord& record) {
+    const bool noCells =
+        std::all_of(record.cells.begin(), record.cells.end(), [](std::uint8_t code) { return code == 0; });
+    return noCells && shownComment(record).empty();
+}
+
+// Storing the board into another level than the one it came from asks
+// before that level's content is replaced.
+bool mayOverwrite(App& app) {
+    const int level = editorLevel(app);
+    if (level == app.editor.boardLevel || !app.editor.active) return true;
+    const auto record = readLevelRecord(app.folder, editorRecordStart(app));
+    if (!record || isEmptySlot(*record)) return true;
+    return app.messages.confirmLoss("Level" + levelNumberText(level) + " überschreiben?");
 }
 
 void takeBoard(const App& app, LevelRecord& record) {
@@ -63,8 +89,7 @@ void takeBoard(const App& app, LevelRecord& record) {
 }  // namespace
 
 std::int64_t editorRecordStart(const App& app) {
-    const int level = static_cast<int>(numberValue(app.Form3.Label1.caption));
-    return recordStart(level, app.headerLength, app.bankOffset);
+    return recordStart(editorLevel(app), app.headerLength, app.bankOffset);
 }
 
 void loadLevelOntoBoard(App& app) {
@@ -73,6 +98,10 @@ void loadLevelOntoBoard(App& app) {
         reportMissingFile(app);
         return;
     }
+    if (!mayDrop(app, Dropped::Board)) return;
+    endStroke(app);
+    rememberBoard(app);
+    setBoardLevel(app, editorLevel(app));
     for (int i = 0; i < kCells; ++i) {
         const int code = sanitisedLevelCode(record->cells[static_cast<std::size_t>(i)]);
         app.LevelGrid[i] = static_cast<std::int16_t>(code);
@@ -92,12 +121,18 @@ void storeLevel(App& app) {
                           numberText(balls) + " Bälle!");
         return;
     }
-    rewriteRecord(app, kStoreButton, [&app](LevelRecord& record) { takeBoard(app, record); });
+    if (!mayOverwrite(app)) return;
+    if (rewriteRecord(app, kStoreButton, [&app](LevelRecord& record) { takeBoard(app, record); })) {
+        setBoardLevel(app, editorLevel(app));
+        startLevelCheck(app);
+    }
 }
 
 void deleteLevel(App& app) {
     if (app.messages.show("Sind Sie sicher?", Buttons::YesNo, Icon::Question) != Answer::Yes) return;
-    rewriteRecord(app, kDeleteButton, [](LevelRecord& record) { record = LevelRecord{}; });
+    if (rewriteRecord(app, kDeleteButton, [](LevelRecord& record) { record = LevelRecord{}; })) {
+        if (editorLevel(app) == app.editor.checkedLevel) dropLevelCheck(app);
+    }
 }
 
 }  // namespace talvenmoor

@@ -6,7 +6,9 @@
 #include "rules/board.h"
 #include "display/board_painting.h"
 #include "display/sprite_size.h"
+#include "editor/board_undo.h"
 #include "editor/editor_menu.h"
+#include "editor/unsaved_work.h"
 
 namespace talvenmoor {
 
@@ -19,8 +21,23 @@ constexpr int kRightButton = 2;
 int pickedCode(const App& app) { return static_cast<int>(numberValue(app.Form1.Label1[1].caption)); }
 
 void paint(App& app, int cell, int code) {
+    if (app.LevelGrid[cell] != code) rememberBeforeStroke(app);
     app.LevelGrid[cell] = static_cast<std::int16_t>(code);
     paintCell(app, cell, code);
+}
+
+void paintWith(App& app, int buttons) {
+    if (buttons == kLeftButton) paint(app, app.cursorCell, pickedCode(app));
+    if (buttons == kRightButton) paint(app, app.cursorCell, level_code::kVoid);
+}
+
+void fill(App& app) {
+    if (!mayDrop(app, Dropped::Board)) return;
+    const int code = pickedCode(app);
+    // One step to take back, however many cells change.
+    endStroke(app);
+    for (int i = 0; i < kCells; ++i) paint(app, i, code);
+    endStroke(app);
 }
 
 // Off the board nothing changes: cursorCell keeps the last cell on it.
@@ -43,22 +60,25 @@ void pickSprite(App& app, int index) {
     board.Label1[1].caption = numberText(index);
 }
 
-void boardMouse(App& app, const MouseEvent& event) {
+void boardMouseDown(App& app, const MouseEvent& event) {
     // In play the board belongs to the game.
     if (app.appMode != kModeStopped || !track(app, event)) return;
-    if (event.button == kLeftButton) paint(app, app.cursorCell, pickedCode(app));
-    if (event.button == kRightButton) paint(app, app.cursorCell, level_code::kVoid);
+    endStroke(app);
+    paintWith(app, event.button);
+}
+
+void boardMouseMove(App& app, const MouseEvent& event) {
+    if (app.appMode != kModeStopped) return;
+    // Moving with no button held: the stroke is over, on the board or off it.
+    if (event.button == 0) endStroke(app);
+    if (track(app, event)) paintWith(app, event.button);
 }
 
 void frameButtonClick(App& app, int index) {
     BoardWindow& board = app.Form1;
     switch (index) {
         case kDisk: openEditorMenu(app); break;
-        case kFill: {
-            const int code = pickedCode(app);
-            for (int i = 0; i < kCells; ++i) paint(app, i, code);
-            break;
-        }
+        case kFill: fill(app); break;
         case kRedraw:
             // With automatic redraw the board keeps its drawing by itself.
             if (!board.Picture1.autoRedraw() && board.Command2[kFill].caption == "Fill") PaintLevel(app);

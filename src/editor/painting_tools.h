@@ -11,7 +11,9 @@ struct MouseEvent;
 void pickSprite(App& app, int index);
 // A press or a move over the board: finds the cell under the mouse, then
 // the left button alone paints the picked code and the right alone clears.
-void boardMouse(App& app, const MouseEvent& event);
+// A press begins a stroke; a move with no button held ends it.
+void boardMouseDown(App& app, const MouseEvent& event);
+void boardMouseMove(App& app, const MouseEvent& event);
 // "Disk", "Fill", "redraw".
 void frameButtonClick(App& app, int index);
 

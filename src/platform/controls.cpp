@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/text.h"
+
 namespace talvenmoor {
 
 namespace {
@@ -75,6 +77,10 @@ void ScrollBar::setValue(int value) {
     if (value == value_) return;
     value_ = value;
     if (onChange) onChange();
+}
+
+void TextBox::type(const std::string& typed) {
+    if (enabled) text = maxLength == 0 ? typed : firstChars(typed, maxLength);
 }
 
 void FileListBox::setPattern(const std::string& pattern) {

@@ -32,6 +32,8 @@ public:
     Frame* parent = nullptr;   // the frame the control sits in, or none
     // What a screen reader announces; the caption where empty.
     std::string accessibleName;
+    // Shown when the mouse rests on the control; none where empty.
+    std::string toolTip;
 
     virtual std::string spokenName() const { return accessibleName; }
 };
@@ -125,6 +127,12 @@ class TextBox : public Control {
 public:
     using Control::Control;
     std::string text;
+    // The most characters the user can type; 0 for no limit. Code may set
+    // any text.
+    std::size_t maxLength = 0;
+
+    // The user changed the text: what goes beyond maxLength is not taken.
+    void type(const std::string& typed);
 };
 
 class FileListBox : public Control {

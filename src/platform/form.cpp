@@ -11,6 +11,12 @@ void Form::keyDown(int key) {
     if (visible && enabled && onKeyDown) onKeyDown(key);
 }
 
+void Form::controlKeyDown(int key) {
+    if (!visible || !enabled) return;
+    if (onControlKeyDown && onControlKeyDown(key)) return;
+    keyDown(key);
+}
+
 void Form::keyUp(int key) {
     if (visible && enabled && onKeyUp) onKeyUp(key);
 }

@@ -32,6 +32,9 @@ public:
     std::function<void(int key)> onKeyDown;
     std::function<void(int key)> onKeyUp;
     std::function<void()> onMouseMove;
+    // A key pressed with Ctrl held. When the handler does not take it (or
+    // there is none), it counts as the bare key.
+    std::function<bool(int key)> onControlKeyDown;
 
     // Showing a window brings it to the front, also when it was open.
     void show() {
@@ -43,6 +46,7 @@ public:
     // The user or the system closes the window.
     void requestClose();
     void keyDown(int key);
+    void controlKeyDown(int key);
     void keyUp(int key);
     void mouseMove();
 

@@ -19,6 +19,9 @@ struct Message {
     Buttons buttons = Buttons::Ok;
     Icon icon = Icon::None;
     std::string title;  // already defaulted to the application title
+    // Enter answers with the second button ("Nein", "Abbrechen") rather
+    // than the first.
+    bool secondIsDefault = false;
 };
 
 class MessageBoxes {
@@ -30,6 +33,12 @@ public:
     Answer show(const std::string& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
                 const std::string& title = {}) {
         return ask({text, buttons, icon, title.empty() ? kApplicationTitle : title});
+    }
+
+    // Asks before something would be lost: "Ja" goes on, "Nein" (the
+    // default) keeps everything as it was.
+    bool confirmLoss(const std::string& text) {
+        return ask({text, Buttons::YesNo, Icon::Question, kApplicationTitle, true}) == Answer::Yes;
     }
 };
 

@@ -19,8 +19,13 @@ void appendUtf8(std::string& out, char32_t cp) {
     } else if (cp < 0x800) {
         out += static_cast<char>(0xC0 | (cp >> 6));
         out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
+    } else if (cp < 0x10000) {
         out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
@@ -122,6 +127,19 @@ std::string padOrCut(const std::string& utf8, std::size_t length) {
     Bytes bytes = toCp1252(utf8);
     bytes.resize(length, ' ');
     return fromCp1252(bytes);
+}
+
+std::string firstChars(const std::string& utf8, std::size_t count) {
+    const std::vector<char32_t> characters = codePoints(utf8);
+    if (characters.size() <= count) return utf8;
+    std::string out;
+    for (std::size_t k = 0; k < count; ++k) appendUtf8(out, characters[k]);
+    return out;
+}
+
+std::string withoutTrailingBlanks(const std::string& text) {
+    const auto end = text.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
 }
 
 std::string cutTo(const std::string& utf8, std::size_t length) {

@@ -29,5 +29,9 @@ std::string fromCp1252(const Bytes& bytes);
 std::string padOrCut(const std::string& utf8, std::size_t length);
 // Cut to at most `length` characters.
 std::string cutTo(const std::string& utf8, std::size_t length);
+// The first `count` characters, each kept as it is (no "?" for a character
+// the code page lacks).
+std::string firstChars(const std::string& utf8, std::size_t count);
+std::string withoutTrailingBlanks(const std::string& text);
 
 }  // namespace talvenmoor

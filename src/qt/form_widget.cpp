@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QMoveEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -102,7 +103,7 @@ QWidget* FormWidget::build(Control& control, QWidget* parent) {
     } else if (auto* text = dynamic_cast<TextBox*>(&control)) {
         auto* edit = new QLineEdit(parent);
         connect(edit, &QLineEdit::textEdited, this,
-                [this, text](const QString& value) { dispatch_([text, value] { text->text = value.toStdString(); }); });
+                [this, text](const QString& value) { dispatch_([text, value] { text->type(value.toStdString()); }); });
         widget = edit;
     } else if (auto* files = dynamic_cast<FileListBox*>(&control)) {
         auto* list = new QListWidget(parent);
@@ -158,6 +159,7 @@ void FormWidget::syncControl(Control& control, QWidget& widget) {
     widget.setVisible(control.visible);
     widget.setEnabled(control.enabled);
     widget.setAccessibleName(QString::fromStdString(control.spokenName()));
+    widget.setToolTip(QString::fromStdString(control.toolTip));
     if (auto* button = dynamic_cast<CommandButton*>(&control)) {
         auto& push = static_cast<QPushButton&>(widget);
         push.setText(qText(button->caption));
@@ -182,6 +184,8 @@ void FormWidget::syncControl(Control& control, QWidget& widget) {
         scroll.setValue(bar->value());
     } else if (auto* text = dynamic_cast<TextBox*>(&control)) {
         auto& edit = static_cast<QLineEdit&>(widget);
+        // The line edit's own default is its limit for "none".
+        edit.setMaxLength(text->maxLength == 0 ? 32767 : static_cast<int>(text->maxLength));
         const QString value = QString::fromStdString(text->text);
         if (edit.text() != value) edit.setText(value);
     } else if (auto* files = dynamic_cast<FileListBox*>(&control)) {
@@ -263,10 +267,25 @@ void FormWidget::closeEvent(QCloseEvent* event) {
     dispatch_([this] { form_.requestClose(); });
 }
 
+void FormWidget::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // Where the player moved the window is where the game finds it, so that
+    // the editor menu opens beside the board wherever the board is. Taken
+    // over at once rather than as input, which is dropped while a handler
+    // runs and would move the window back.
+    placed_ = pos();
+    form_.place.left = placed_.x() * kTwipsPerPixel;
+    form_.place.top = placed_.y() * kTwipsPerPixel;
+}
+
 void FormWidget::keyPressEvent(QKeyEvent* event) {
     const int code = gameKeyCode(*event);
     if (code == 0) return QWidget::keyPressEvent(event);
-    dispatch_([this, code] { form_.keyDown(code); });
+    if (event->modifiers() & Qt::ControlModifier) {
+        dispatch_([this, code] { form_.controlKeyDown(code); });
+    } else {
+        dispatch_([this, code] { form_.keyDown(code); });
+    }
 }
 
 void FormWidget::keyReleaseEvent(QKeyEvent* event) {

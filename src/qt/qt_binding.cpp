@@ -21,6 +21,9 @@ QtBinding::QtBinding(App& app) : app_(app) {
     boardTimer_.setInterval(app_.Form1.Timer1.interval);
     connect(&boardTimer_, &QTimer::timeout, this, [this] { this->dispatch([this] { app_.Form1.Timer1.tick(); }); });
     boardTimer_.start();
+    menuTimer_.setInterval(app_.Form3.Timer1.interval);
+    connect(&menuTimer_, &QTimer::timeout, this, [this] { this->dispatch([this] { app_.Form3.Timer1.tick(); }); });
+    menuTimer_.start();
 }
 
 QtBinding::~QtBinding() {

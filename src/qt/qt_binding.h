@@ -35,6 +35,7 @@ private:
     App& app_;
     std::vector<std::unique_ptr<FormWidget>> forms_;
     QTimer boardTimer_;
+    QTimer menuTimer_;
     bool handling_ = false;
 };
 

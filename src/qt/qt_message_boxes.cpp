@@ -40,7 +40,7 @@ Answer QtMessageBoxes::ask(const Message& message) {
             second = box.addButton("Nein", QMessageBox::NoRole);
             break;
     }
-    box.setDefaultButton(first);
+    box.setDefaultButton(message.secondIsDefault && second != nullptr ? second : first);
     if (second != nullptr) box.setEscapeButton(second);
     // The box belongs to the window it speaks for, through the window system
     // only: as a child widget it would take on that window's font.

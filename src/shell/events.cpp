@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "editor/editor_events.h"
+#include "editor/unsaved_work.h"
 #include "shell/help_texts.h"
 #include "shell/menu.h"
 #include "shell/play_events.h"
@@ -15,7 +16,10 @@ void connectClosing(App& app) {
     for (Form* form : {static_cast<Form*>(&app.Form1), static_cast<Form*>(&app.Form2),
                        static_cast<Form*>(&app.Form3), static_cast<Form*>(&app.Form4),
                        static_cast<Form*>(&app.Form7)}) {
-        form->onQueryUnload = [&app] { ShutDown(app); };
+        // Closing a window ends the program, once unsaved editor work may go.
+        form->onQueryUnload = [&app] {
+            if (mayDrop(app, Dropped::Everything)) ShutDown(app);
+        };
     }
 }
 

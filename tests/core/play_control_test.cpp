@@ -185,7 +185,7 @@ TEST(PlayControl, EditorKeepsTheBoardKeys) {
     app.Form2.show();
     app.Form2.Command1[1].click();
     const Grid level = app.LevelGrid;
-    EXPECT_EQ(app.Form1.caption, "Talvenmoor - Editor");
+    EXPECT_EQ(app.Form1.caption, "Talvenmoor - Editor - Level 01");
     pressAll(f, {kRight, kU, kEscape, kSpace});
     EXPECT_EQ(app.LevelGrid, level);
     EXPECT_FALSE(app.Form7.visible);

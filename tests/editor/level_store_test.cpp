@@ -102,7 +102,7 @@ TEST(LevelStore, StoresTheBoardByteForByte) {
         expected.protectFlag = c.flag;
         EXPECT_EQ(e.file(), withRecord(data, 3, expected));
         EXPECT_TRUE(e.game.messages.shown.empty());
-        EXPECT_EQ(app.Form3.Text1.text, expected.commentText());
+        EXPECT_EQ(app.Form3.Text1.text, withoutTrailingBlanks(expected.commentText()));
         EXPECT_EQ(app.Form3.Label2.caption, " 12");
         EXPECT_EQ(app.Form3.Command1[kStore].caption, "speichern");
         EXPECT_TRUE(app.Form3.enabled);
@@ -142,7 +142,7 @@ TEST(LevelStore, ProtectedLevelIsLoadedAndDeletedButNotStored) {
     app.Form3.HScroll1.setValue(2);
     EXPECT_EQ(app.Form3.Label1.caption, " 02");
     EXPECT_EQ(app.Form2.HScroll1.value(), 2);
-    EXPECT_EQ(app.Form3.Text1.text, "geschützt" + std::string(34, ' '));
+    EXPECT_EQ(app.Form3.Text1.text, "geschützt");
     EXPECT_FALSE(app.Form3.Command1[kStore].enabled);
 
     e.clickMenu(kLoad);
@@ -275,7 +275,7 @@ TEST(EditorMenu, OpensOnTheRestoredLevel) {
     e.openMenu();
     EXPECT_TRUE(app.Form3.visible);
     EXPECT_EQ(app.Form3.Label1.caption, " 07");
-    EXPECT_EQ(app.Form3.Text1.text, "alt" + std::string(40, ' '));
+    EXPECT_EQ(app.Form3.Text1.text, "alt");
     EXPECT_EQ(app.Form3.Label2.caption, " 4");
     EXPECT_EQ(app.Form3.Label3.caption, "00:18");
     EXPECT_EQ(app.cheeseCountdown, 14);
@@ -288,7 +288,9 @@ TEST(EditorMenu, MenuButtonReturnsToTheLevelPage) {
     app.LevelGrid.fill(1);
     e.openMenu();
     app.Form3.HScroll1.setValue(2);
+    e.game.messages.answers = {Answer::Yes};
     e.clickMenu(5);
+    EXPECT_EQ(e.game.messages.texts(), std::vector<std::string>{"Änderungen verwerfen?"});
     EXPECT_FALSE(app.Form3.visible);
     EXPECT_FALSE(app.Form1.visible);
     EXPECT_FALSE(app.Form1.Timer1.enabled);
@@ -327,9 +329,10 @@ TEST(EditorMenu, MapClickShowsTheLevelAgain) {
     EditorFixture e(ownLevels({storedLevel()}));
     App& app = e.app();
     e.openMenu();
-    app.Form3.Text1.text = "geändert";
+    app.Form3.Text1.type("geändert");
+    e.game.messages.answers = {Answer::Yes};
     app.Form3.Picture1.onClick();
-    EXPECT_EQ(app.Form3.Text1.text, "alt" + std::string(40, ' '));
+    EXPECT_EQ(app.Form3.Text1.text, "alt");
 }
 
 }  // namespace

@@ -85,6 +85,8 @@ TEST_F(Painting, OffTheBoardNothingChanges) {
 TEST_F(Painting, FillCoversTheWholeBoard) {
     for (int code : {17, 0}) {
         board.Image1[static_cast<std::size_t>(code)].click();
+        // The second fill drops the first, which is not stored, after asking.
+        e.game.messages.answers = {Answer::Yes};
         board.Command2[kFill].click();
         Grid expected;
         expected.fill(static_cast<std::int16_t>(code));
@@ -93,6 +95,7 @@ TEST_F(Painting, FillCoversTheWholeBoard) {
         ASSERT_EQ(drawn.size(), static_cast<std::size_t>(kCells));
         for (const DrawnPicture& cell : drawn) EXPECT_EQ(cell.picture, sprite(code));
     }
+    EXPECT_EQ(e.game.messages.texts(), std::vector<std::string>{"Änderungen verwerfen?"});
 }
 
 TEST_F(Painting, RedrawRepaintsOnlyWithoutAutoRedraw) {

@@ -3,34 +3,24 @@
 // windows are written for looking at.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QDir>
+#include <QCoreApplication>
+#include <QThread>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <filesystem>
-#include <fstream>
 
 #include "qt/qt_binding.h"
+#include "qt/window_shots.h"
 #include "shell/startup.h"
 #include "storage/data_file.h"
 #include "support/game_fixture.h"
 
 namespace talvenmoor::testing {
 namespace {
-
-Bytes shippedDataFile() {
-    const std::filesystem::path shipped = std::filesystem::path(CONTENT_DIR) / kDataFileName;
-    if (!std::filesystem::exists(shipped)) return blankDataFile();
-    std::ifstream in(shipped, std::ios::binary);
-    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void saveShot(QWidget& window, const std::string& name) {
-    QDir().mkpath(SCREENSHOT_DIR);
-    ASSERT_TRUE(window.grab().save(QString::fromStdString(std::string(SCREENSHOT_DIR) + "/" + name + ".png")));
-}
 
 // Text that does not fit the control it stands on.
 std::vector<std::string> clippedTexts(QWidget& window) {
@@ -183,6 +173,24 @@ TEST_F(Windows, EditorBoardAndMenu) {
     expectReadable(f.app->Form1, "editor-board");
     click(f.app->Form1.Command2[0]);
     expectReadable(f.app->Form3, "editor-menu");
+
+    // A fourth box, then "speichern": the verdict and the warning line.
+    binding->dispatch([this] {
+        f.app->solveLevel = [](const LevelToSolve&, std::stop_token) {
+            return SolveOutcome{SolveOutcome::Verdict::Solvable, 128};
+        };
+        f.app->Form1.Image1[3].click();
+        f.app->Form1.Picture1.mouseDown({1, 0, 0});
+    });
+    click(f.app->Form3.Command1[1]);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (f.app->Form3.Timer1.enabled && std::chrono::steady_clock::now() < end) {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+    EXPECT_EQ(f.app->Form3.Label6.caption, "lösbar in 128 Zügen");
+    EXPECT_EQ(f.app->Form3.Label7.caption, "Achtung: weniger Zielfelder (3) als Kisten (4)!");
+    expectReadable(f.app->Form3, "editor-menu-verdict");
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // through the menu and the board window's key handler, and ends solved.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
 #include "app/app.h"
 #include "storage/data_file.h"
 #include "storage/level_sources.h"
@@ -42,6 +45,30 @@ TEST(ShippedLevels, RecordedSolutionsSolveTheirLevels) {
         ++played;
     }
     EXPECT_GT(played, 0);
+}
+
+// The editor stores a level only with exactly one Ka, so every shipped level
+// holds one and can be stored again unchanged. The first own level shows
+// the pieces for screenshots: every code but Ka on floor, which a level
+// holding Ka on a target field cannot have as well.
+TEST(ShippedLevels, EachHoldsOneKaAndTheFirstOwnLevelEveryOtherPiece) {
+    const auto sources = readSourceFolder(SOURCE_DIR "/data/levels");
+    ASSERT_TRUE(std::holds_alternative<SourceFiles>(sources));
+    for (const auto& [name, text] : std::get<SourceFiles>(sources)) {
+        if (name == kHeaderFileName) continue;
+        SCOPED_TRACE(name);
+        const auto level = parseLevelText(text);
+        ASSERT_TRUE(std::holds_alternative<LevelSource>(level));
+        const auto& cells = std::get<LevelSource>(level).record.cells;
+        EXPECT_EQ(std::count(cells.begin(), cells.end(), 5) + std::count(cells.begin(), cells.end(), 6), 1);
+        if (name != "own-01.txt") continue;
+        std::set<int> codes(cells.begin(), cells.end());
+        std::set<int> expected;
+        for (int code = 0; code < 20; ++code) {
+            if (code != 5) expected.insert(code);
+        }
+        EXPECT_EQ(codes, expected);
+    }
 }
 
 }  // namespace

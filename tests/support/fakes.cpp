@@ -20,7 +20,9 @@ Answer ScriptedMessages::ask(const Message& message) {
         answers.pop_front();
         return answer;
     }
-    return message.buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
+    // Unscripted, the box gets its default answer.
+    if (message.buttons == Buttons::YesNo) return message.secondIsDefault ? Answer::No : Answer::Yes;
+    return message.secondIsDefault && message.buttons == Buttons::OkCancel ? Answer::Cancel : Answer::Ok;
 }
 
 std::vector<std::string> ScriptedMessages::texts() const {

@@ -27,7 +27,7 @@ public:
 class ScriptedMessages : public MessageBoxes {
 public:
     std::vector<Message> shown;
-    std::deque<Answer> answers;  // next answers; when empty: Ok, or Yes for a question
+    std::deque<Answer> answers;  // next answers; when empty: the box's default button
     // Runs while a box is open, before it is answered (a modal box holds
     // the caller there).
     std::function<void(const Message&)> whileOpen;

@@ -1,0 +1,40 @@
+// Placing the editor menu beside the board window.
+#include "editor/menu_placement.h"
+
+#include <algorithm>
+
+#include "app/app.h"
+
+namespace talvenmoor {
+
+namespace {
+bool onScreen(const Rect& place, const Screen& screen) {
+    return place.left >= 0 && place.top >= 0 && place.left + place.width <= screen.width &&
+           place.top + place.height <= screen.height;
+}
+
+// The nearest start in 0..room, or 0 when the screen is too small for it.
+int within(int start, int room) { return std::max(0, std::min(start, room)); }
+}  // namespace
+
+Rect placeBeside(const Rect& board, int width, int height, const Screen& screen) {
+    const int top = within(board.top, screen.height - height);
+    const int left = within(board.left, screen.width - width);
+    const Rect candidates[] = {
+        {board.left + board.width, top, width, height},
+        {board.left - width, top, width, height},
+        {left, board.top + board.height, width, height},
+        {left, board.top - height, width, height},
+    };
+    for (const Rect& place : candidates) {
+        if (onScreen(place, screen)) return place;
+    }
+    return {board.left, board.top + board.height - height, width, height};
+}
+
+void placeEditorMenu(App& app) {
+    Rect& menu = app.Form3.place;
+    menu = placeBeside(app.Form1.place, menu.width, menu.height, app.screen);
+}
+
+}  // namespace talvenmoor

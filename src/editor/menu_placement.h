@@ -1,0 +1,21 @@
+// Where the editor menu opens: beside the board window where the screen
+// has room, and never over the palette or the frame with "Disk".
+#pragma once
+
+#include "platform/geometry.h"
+
+namespace talvenmoor {
+
+class App;
+struct Screen;
+
+// A window of the given size beside `board` (places in twips): right of
+// it, left of it, below or above, whichever lies wholly on the screen
+// first. Without room, over the board's lower left corner, which leaves
+// the palette and the frame right of the board free.
+Rect placeBeside(const Rect& board, int width, int height, const Screen& screen);
+
+// Puts the editor menu beside the board window.
+void placeEditorMenu(App& app);
+
+}  // namespace talvenmoor

@@ -1,0 +1,40 @@
+// Unsaved work is whatever differs from the data file: the file is the
+// record of what was last loaded or stored, since only the editor writes
+// an own level's content. A data file that cannot be read holds nothing of
+// the work, so then everything counts as unsaved.
+#include "editor/unsaved_work.h"
+
+#include "app/app.h"
+#include "core/board.h"
+#include "editor/editor_menu.h"
+#include "editor/level_store.h"
+
+namespace talvenmoor {
+
+bool boardUnsaved(const App& app) {
+    if (!app.editor.active) return false;
+    const auto record =
+        readLevelRecord(app.folder, recordStart(app.editor.boardLevel, app.headerLength, app.bankOffset));
+    if (!record) return true;
+    for (int i = 0; i < kCells; ++i) {
+        if (app.LevelGrid[i] != sanitisedLevelCode(record->cells[static_cast<std::size_t>(i)])) return true;
+    }
+    return false;
+}
+
+bool menuFieldsUnsaved(const App& app) {
+    if (!app.editor.active || !app.editor.menuFilled) return false;
+    const auto record = readLevelRecord(app.folder, editorRecordStart(app));
+    if (!record) return true;
+    const EditorMenuWindow& menu = app.Form3;
+    return commentAsStored(menu.Text1.text) != shownComment(*record) || menu.vscroll1.value() != record->tileCount ||
+           menu.VScroll2.value() != record->cheeseUnit;
+}
+
+bool mayDrop(App& app, Dropped dropped) {
+    const bool board = dropped != Dropped::MenuFields && boardUnsaved(app);
+    const bool fields = dropped != Dropped::Board && menuFieldsUnsaved(app);
+    return (!board && !fields) || app.messages.confirmLoss("Änderungen verwerfen?");
+}
+
+}  // namespace talvenmoor

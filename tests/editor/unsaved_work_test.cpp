@@ -1,0 +1,238 @@
+// The editor asks "Änderungen verwerfen?" before an action drops work that
+// is not stored, and only then; "Nein" keeps everything as it was, "Ja"
+// goes on. Storing over another level asks first as well.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "app/app.h"
+#include "editor/editor_fixture.h"
+
+namespace talvenmoor {
+namespace {
+
+using namespace testing;
+
+enum Button { kLoad = 0, kStore = 1, kMenu = 5 };
+constexpr const char* kDiscard = "Änderungen verwerfen?";
+
+LevelRecord first() {
+    LevelRecord record = recordOf("alt", {"k_bx"});
+    record.tileCount = 4;
+    return record;
+}
+
+LevelRecord second() { return recordOf("zweiter", {"_k_bx"}); }
+
+// The editor on own level 1 with the editor menu open.
+struct Session {
+    Session() { e.openMenu(); }
+
+    EditorFixture e{ownLevels({first(), second()})};
+    App& app = e.app();
+
+    void paintCell(int cell, int code) {
+        const int w = app.Form1.Image1[0].place.height;
+        app.Form1.Image1[static_cast<std::size_t>(code)].click();
+        app.Form1.Picture1.mouseDown({1, cell % 20 * w, cell / 20 * w});
+    }
+
+    // What any of the actions below could change, down to drawing the
+    // board or the map again.
+    struct Seen {
+        Grid board;
+        std::string comment;
+        int tiles, menuLevel, pageLevel;
+        bool boardShown, menuShown, pageShown, ended;
+        unsigned boardDrawn, mapDrawn;
+        friend bool operator==(const Seen&, const Seen&) = default;
+    };
+    Seen seen() {
+        return {app.LevelGrid,
+                app.Form3.Text1.text,
+                app.Form3.vscroll1.value(),
+                app.Form3.HScroll1.value(),
+                app.Form2.HScroll1.value(),
+                app.Form1.visible,
+                app.Form3.visible,
+                app.Form2.visible,
+                app.ended(),
+                app.Form1.Picture1.revision(),
+                app.Form3.Picture1.revision()};
+    }
+};
+
+struct Action {
+    const char* name;
+    std::function<void(EditorFixture&)> run;
+    bool dropsBoard;
+    bool dropsMenuFields;
+};
+
+const std::vector<Action> kActions = {
+    {"Menü", [](EditorFixture& e) { e.clickMenu(kMenu); }, true, true},
+    {"laden", [](EditorFixture& e) { e.clickMenu(kLoad); }, true, false},
+    {"Fill", [](EditorFixture& e) { e.app().Form1.Command2[1].click(); }, true, false},
+    {"Level-Nummer", [](EditorFixture& e) { e.app().Form3.HScroll1.setValue(2); }, false, true},
+    {"map click", [](EditorFixture& e) { e.app().Form3.Picture1.onClick(); }, false, true},
+    {"closing the board", [](EditorFixture& e) { e.app().Form1.requestClose(); }, true, true},
+    {"closing the editor menu", [](EditorFixture& e) { e.app().Form3.requestClose(); }, true, true},
+};
+
+struct Unsaved : ::testing::Test, Session {};
+
+TEST(UnsavedWork, AsksOnlyWhenTheActionDropsUnsavedWorkAndNeinKeepsIt) {
+    enum Work { kNothing, kBoard, kComment, kTiles };
+    for (const Work work : {kNothing, kBoard, kComment, kTiles}) {
+        for (const Action& action : kActions) {
+            SCOPED_TRACE(std::string(action.name) + " with work " + std::to_string(work));
+            Session fresh;
+            App& a = fresh.app;
+            if (work == kBoard) fresh.paintCell(45, 16);
+            if (work == kComment) a.Form3.Text1.type("alt, neu");
+            if (work == kTiles) a.Form3.vscroll1.setValue(5);
+            const Session::Seen before = fresh.seen();
+            fresh.e.game.messages.answers = {Answer::No};
+            action.run(fresh.e);
+            const bool lost = (work == kBoard && action.dropsBoard) ||
+                              ((work == kComment || work == kTiles) && action.dropsMenuFields);
+            if (lost) {
+                ASSERT_EQ(fresh.e.game.messages.texts(), std::vector<std::string>{kDiscard});
+                const Message& question = fresh.e.game.messages.shown[0];
+                EXPECT_EQ(question.buttons, Buttons::YesNo);
+                EXPECT_TRUE(question.secondIsDefault);
+                EXPECT_EQ(question.icon, Icon::Question);
+                EXPECT_TRUE(fresh.seen() == before);
+                EXPECT_EQ(a.Form3.Label1.caption, " 01");
+            } else {
+                EXPECT_TRUE(fresh.e.game.messages.shown.empty());
+                EXPECT_FALSE(fresh.seen() == before);
+            }
+        }
+    }
+}
+
+TEST(UnsavedWork, JaGoesOnAsWithoutWork) {
+    struct Case {
+        const char* name;
+        std::function<void(Session&)> run;
+        std::function<void(App&)> check;
+    };
+    const Case cases[] = {
+        {"laden of level 2",
+         [](Session& s) {
+             s.app.Form3.HScroll1.setValue(2);
+             s.e.clickMenu(kLoad);
+         },
+         [](App& app) {
+             EXPECT_EQ(app.LevelGrid, levelRows({"_k_bx"}));
+             EXPECT_EQ(app.Form3.Text1.text, "zweiter");
+         }},
+        {"Fill", [](Session& s) { s.app.Form1.Command2[1].click(); }, [](App& app) { EXPECT_EQ(app.LevelGrid[399], 16); }},
+        {"Menü", [](Session& s) { s.e.clickMenu(kMenu); },
+         [](App& app) {
+             EXPECT_TRUE(app.Form2.visible);
+             EXPECT_FALSE(app.Form1.visible);
+             EXPECT_EQ(app.LevelGrid, levelRows({"k_bx"}));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session s;
+        s.paintCell(45, 16);
+        s.app.Form3.Text1.type("alt, neu");
+        s.e.game.messages.answers = {Answer::Yes, Answer::Yes};
+        c.run(s);
+        EXPECT_FALSE(s.e.game.messages.shown.empty());
+        for (const std::string& text : s.e.game.messages.texts()) EXPECT_EQ(text, kDiscard);
+        c.check(s.app);
+    }
+}
+
+TEST_F(Unsaved, ClosingWithJaEndsTheProgram) {
+    paintCell(45, 16);
+    e.game.messages.answers = {Answer::Yes};
+    app.Form1.requestClose();
+    EXPECT_TRUE(app.ended());
+    EXPECT_EQ(e.game.messages.texts(), std::vector<std::string>{kDiscard});
+}
+
+TEST_F(Unsaved, StoredWorkIsNotAskedAbout) {
+    paintCell(45, 16);
+    app.Form3.Text1.type("alt, neu");
+    e.clickMenu(kStore);
+    ASSERT_TRUE(e.game.messages.shown.empty());
+    app.Form1.Command2[1].click();  // a fill is undone by a load of the stored level
+    e.game.messages.answers = {Answer::Yes};
+    e.clickMenu(kLoad);
+    EXPECT_EQ(app.LevelGrid[45], 16);
+    e.game.messages.shown.clear();
+    e.clickMenu(kMenu);
+    EXPECT_TRUE(e.game.messages.shown.empty());
+    EXPECT_TRUE(app.Form2.visible);
+}
+
+TEST_F(Unsaved, DiskKeepsUnsavedMenuFields) {
+    app.Form3.Text1.type("alt, neu");
+    e.clickMenu(4);  // "schließen"
+    e.openMenu();
+    EXPECT_EQ(app.Form3.Text1.text, "alt, neu");
+    EXPECT_TRUE(app.Form3.visible);
+}
+
+TEST_F(Unsaved, TitleNamesTheLevelOnTheBoard) {
+    EXPECT_EQ(app.Form1.caption, "Talvenmoor - Editor - Level 01");
+    app.Form3.HScroll1.setValue(2);
+    EXPECT_EQ(app.Form1.caption, "Talvenmoor - Editor - Level 01");
+    e.clickMenu(kLoad);
+    EXPECT_EQ(app.Form1.caption, "Talvenmoor - Editor - Level 02");
+    app.Form3.HScroll1.setValue(3);
+    e.clickMenu(kStore);
+    EXPECT_EQ(app.Form1.caption, "Talvenmoor - Editor - Level 03");
+}
+
+TEST_F(Unsaved, StoringOverAnotherLevelAsks) {
+    const Bytes data = e.file();
+    app.Form3.HScroll1.setValue(2);
+    e.game.messages.answers = {Answer::No};
+    e.clickMenu(kStore);
+    EXPECT_EQ(e.game.messages.texts(), std::vector<std::string>{"Level 02 überschreiben?"});
+    EXPECT_TRUE(e.game.messages.shown[0].secondIsDefault);
+    EXPECT_EQ(e.file(), data);
+    EXPECT_EQ(app.Form1.caption, "Talvenmoor - Editor - Level 01");
+
+    e.game.messages.answers = {Answer::Yes};
+    e.clickMenu(kStore);
+    app.Form3.Picture1.onClick();
+    EXPECT_EQ(app.Form1.caption, "Talvenmoor - Editor - Level 02");
+    EXPECT_EQ(app.Form3.Text1.text, "zweiter");
+    EXPECT_EQ(e.file()[22960 + 49], 5);  // own level 2's first cell: Ka
+
+    // Storing into the level on the board, or into an empty slot, asks nothing.
+    e.game.messages.shown.clear();
+    e.clickMenu(kStore);
+    app.Form3.HScroll1.setValue(7);
+    e.clickMenu(kStore);
+    EXPECT_TRUE(e.game.messages.shown.empty());
+    EXPECT_EQ(app.Form1.caption, "Talvenmoor - Editor - Level 07");
+}
+
+TEST_F(Unsaved, CommentShowsWithoutBlanksAndTakesAtMost43Characters) {
+    EditorMenuWindow& menu = app.Form3;
+    EXPECT_EQ(menu.Text1.text, "alt");
+    // Typed at the end of the shown comment, the text is kept whole.
+    menu.Text1.type(menu.Text1.text + " und dazu noch ein längerer Schluss");
+    e.clickMenu(kStore);
+    EXPECT_EQ(menu.Text1.text, "alt und dazu noch ein längerer Schluss");
+    const Bytes file = e.file();
+    const Bytes stored(file.begin() + 22510, file.begin() + 22510 + 43);
+    EXPECT_EQ(stored, toCp1252("alt und dazu noch ein längerer Schluss" + std::string(5, ' ')));
+
+    std::string typed;
+    for (int k = 0; k < 50; ++k) typed += "ä";
+    menu.Text1.type(typed);
+    EXPECT_EQ(menu.Text1.text, typed.substr(0, 43 * 2));
+}
+
+}  // namespace
+}  // namespace talvenmoor

@@ -1,0 +1,113 @@
+// The editor on the real windows of a 1280 × 1024 screen: the editor menu
+// opens beside the board and never over the palette or the frame with
+// "Disk", at every sprite size; palette pieces name themselves in tool
+// tips; the question before work is lost has "Nein" as its default.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "qt/qt_binding.h"
+#include "qt/qt_message_boxes.h"
+#include "qt/window_shots.h"
+#include "shell/startup.h"
+#include "support/game_fixture.h"
+
+namespace talvenmoor::testing {
+namespace {
+
+constexpr QSize kScreen(1280, 1024);
+
+class EditorWindows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        f.install(shippedDataFile());
+        binding = std::make_unique<QtBinding>(*f.app);
+        binding->dispatch([this] {
+            Main(app);
+            app.Form4.Command1.click();
+            app.Form2.Option1[1].click();  // own level 1 shows every piece
+            app.Form2.HScroll1.setValue(1);
+        });
+    }
+
+    QWidget& window(const Form& form) { return *binding->widgetOf(form); }
+    QRect onScreen(const Control& control) {
+        auto* widget = window(app.Form1).findChild<QWidget*>(QString::fromStdString(control.name));
+        return {widget->mapToGlobal(QPoint(0, 0)), widget->size()};
+    }
+
+    GameFixture f{{kScreen.width() * kTwipsPerPixel, kScreen.height() * kTwipsPerPixel}};
+    App& app = *f.app;
+    std::unique_ptr<QtBinding> binding;
+};
+
+TEST_F(EditorWindows, MenuOpensBesideTheBoardAtEverySize) {
+    const char* names[] = {"large", "medium", "small"};
+    for (std::size_t size = 0; size < 3; ++size) {
+        SCOPED_TRACE(names[size]);
+        binding->dispatch([this, size] {
+            app.Form2.Option2[size].click();
+            app.Form2.Command1[1].click();
+            app.Form1.Command2[0].click();
+        });
+        QWidget& board = window(app.Form1);
+        QWidget& menu = window(app.Form3);
+        ASSERT_TRUE(menu.isVisible());
+        const QRect menuPlace = menu.frameGeometry();
+        EXPECT_TRUE(QRect(QPoint(0, 0), kScreen).contains(menuPlace));
+        EXPECT_FALSE(menuPlace.intersects(board.frameGeometry()));
+        for (const Control* covered : std::initializer_list<const Control*>{
+                 &app.Form1.Frame2, &app.Form1.Picture2, &app.Form1.Image1[0], &app.Form1.Image1[19]}) {
+            EXPECT_FALSE(menuPlace.intersects(onScreen(*covered))) << covered->name;
+        }
+        saveScreenShot({&board, &menu}, kScreen, std::string("editor-with-menu-") + names[size]);
+        binding->dispatch([this] { app.Form3.Command1[5].click(); });
+        ASSERT_TRUE(app.Form2.visible);
+    }
+}
+
+TEST_F(EditorWindows, MenuFollowsTheBoardThePlayerMoved) {
+    binding->dispatch([this] {
+        app.Form2.Option2[2].click();
+        app.Form2.Command1[1].click();
+    });
+    window(app.Form1).move(600, 300);  // as the player drags it
+    QCoreApplication::processEvents();
+    binding->dispatch([this] { app.Form1.Command2[0].click(); });
+    const QRect board = window(app.Form1).frameGeometry();
+    const QRect menu = window(app.Form3).frameGeometry();
+    EXPECT_EQ(board.topLeft(), QPoint(600, 300));
+    EXPECT_FALSE(menu.intersects(board));
+    EXPECT_TRUE(QRect(QPoint(0, 0), kScreen).contains(menu));
+}
+
+TEST_F(EditorWindows, PalettePiecesShowTheirNames) {
+    binding->dispatch([this] { app.Form2.Command1[1].click(); });
+    for (const Image& piece : app.Form1.Image1) {
+        auto* widget = window(app.Form1).findChild<QWidget*>(QString::fromStdString(piece.name));
+        ASSERT_NE(widget, nullptr);
+        EXPECT_FALSE(widget->toolTip().isEmpty()) << piece.name;
+        EXPECT_EQ(widget->toolTip(), widget->accessibleName());
+    }
+    EXPECT_EQ(window(app.Form1).findChild<QWidget*>("Image1(5)")->toolTip(), "Ka");
+}
+
+TEST(EditorQuestion, DefaultsToNein) {
+    QtMessageBoxes messages;
+    QString defaultButton;
+    QTimer::singleShot(50, [&defaultButton] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        defaultButton = box->defaultButton()->text();
+        box->defaultButton()->click();
+    });
+    EXPECT_FALSE(messages.confirmLoss("Änderungen verwerfen?"));
+    EXPECT_EQ(defaultButton, "Nein");
+}
+
+}  // namespace
+}  // namespace talvenmoor::testing
