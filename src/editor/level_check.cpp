@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "app/app.h"
-#include "core/board.h"
+#include "rules/board.h"
 
 namespace talvenmoor {
 

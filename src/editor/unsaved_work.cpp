@@ -5,7 +5,7 @@
 #include "editor/unsaved_work.h"
 
 #include "app/app.h"
-#include "core/board.h"
+#include "rules/board.h"
 #include "editor/editor_menu.h"
 #include "editor/level_store.h"
 
