@@ -13,6 +13,10 @@ bool onScreen(const Rect& place, const Screen& screen) {
            place.top + place.height <= screen.height;
 }
 
+// Between the board window and the menu: room for a window that the window
+// system draws a little larger than the game sized it.
+constexpr int kGap = 150;
+
 // The nearest start in 0..room, or 0 when the screen is too small for it.
 int within(int start, int room) { return std::max(0, std::min(start, room)); }
 }  // namespace
@@ -21,10 +25,10 @@ Rect placeBeside(const Rect& board, int width, int height, const Screen& screen)
     const int top = within(board.top, screen.height - height);
     const int left = within(board.left, screen.width - width);
     const Rect candidates[] = {
-        {board.left + board.width, top, width, height},
-        {board.left - width, top, width, height},
-        {left, board.top + board.height, width, height},
-        {left, board.top - height, width, height},
+        {board.left + board.width + kGap, top, width, height},
+        {board.left - width - kGap, top, width, height},
+        {left, board.top + board.height + kGap, width, height},
+        {left, board.top - height - kGap, width, height},
     };
     for (const Rect& place : candidates) {
         if (onScreen(place, screen)) return place;

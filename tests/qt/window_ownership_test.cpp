@@ -72,7 +72,7 @@ TEST_F(WindowOwnership, OneTaskBarEntryThroughAGame) {
     act([&app] { app.Form2.Command1[1].click(); });
     act([&app] { app.Form1.Command2[0].click(); });
     EXPECT_TRUE(window(app.Form3).isVisible());
-    EXPECT_EQ(taskBarEntries(), std::vector<std::string>{"Talvenmoor - Editor"});
+    EXPECT_EQ(taskBarEntries(), std::vector<std::string>{"Talvenmoor - Editor - Level 01"});
     expectOwnedByTheBoard(app.Form3);
 }
 
