@@ -6,6 +6,7 @@
 
 #include "app/picture_ids.h"
 #include "display/sprite_size.h"
+#include "editor/level_solving.h"
 #include "shell/events.h"
 #include "shell/saved_slots.h"
 #include "sound/effects.h"
@@ -158,6 +159,7 @@ void Main(App& app) {
 std::unique_ptr<App> createGame(const Services& services) {
     auto app = std::make_unique<App>(services);
     connectEvents(*app);
+    app->solveLevel = solveStoredLevel;
     return app;
 }
 

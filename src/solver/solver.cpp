@@ -291,7 +291,7 @@ Result Search::run() {
         if (++sinceClockCheck == kExpansionsPerClockCheck) {
             sinceClockCheck = 0;
             const double seconds = std::chrono::duration<double>(SteadyClock::now() - started_).count();
-            if (seconds > request_.maxSeconds) return finished(Verdict::OutOfBudget);
+            if (seconds > request_.maxSeconds || request_.stop.stop_requested()) return finished(Verdict::OutOfBudget);
         }
     }
     return finished(full_ ? Verdict::OutOfBudget : Verdict::Unsolvable);

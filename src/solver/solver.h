@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stop_token>
 #include <vector>
 
 #include "rules/rules.h"
@@ -19,6 +20,8 @@ struct Request {
     int cheeseEvery = 0;
     double maxSeconds = 60;
     std::uint64_t maxStates = 0;  // 0: as many as fit in about 2 GB
+    // The search gives up, out of budget, soon after a stop is requested.
+    std::stop_token stop;
 };
 
 enum class Verdict {

@@ -1,0 +1,14 @@
+// The solver library behind the editor's solvability check.
+#pragma once
+
+#include "app/level_check.h"
+
+namespace talvenmoor {
+
+// Searches for a solution of a level with exactly one Ka, for at most
+// kLevelCheckSeconds, and gives up soon after a stop is requested.
+SolveOutcome solveStoredLevel(const LevelToSolve& level, std::stop_token stop);
+
+inline constexpr double kLevelCheckSeconds = 10;
+
+}  // namespace talvenmoor

@@ -1,0 +1,52 @@
+// The solver library behind the editor's check, on small levels: a
+// verdict for each outcome, and a search that stops when asked.
+#include <gtest/gtest.h>
+
+#include "editor/level_solving.h"
+#include "support/play_helpers.h"
+
+namespace talvenmoor {
+namespace {
+
+using namespace testing;
+using Verdict = SolveOutcome::Verdict;
+
+LevelToSolve levelOf(const std::vector<std::string>& rows, int tiles = 0, int cheeseUnit = 0) {
+    return {levelRows(rows), tiles, cheeseUnit};
+}
+
+TEST(LevelSolving, VerdictsOfSmallLevels) {
+    const struct {
+        const char* name;
+        LevelToSolve level;
+        Verdict verdict;
+        int moves;
+    } cases[] = {
+        {"one push", levelOf({"kbx"}), Verdict::Solvable, 1},
+        {"two pushes", levelOf({"kb_x"}), Verdict::Solvable, 2},
+        {"a box at the edge", levelOf({"kxb"}), Verdict::Unsolvable, 0},
+        {"over the void with a tile", levelOf({"k.bx", "____"}, 1), Verdict::Solvable, 0},
+        {"slow cheese", levelOf({"kbx_c"}, 0, 30), Verdict::Solvable, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SolveOutcome outcome = solveStoredLevel(c.level, {});
+        EXPECT_EQ(outcome.verdict, c.verdict);
+        if (c.moves > 0) EXPECT_EQ(outcome.moves, c.moves);
+        if (c.verdict == Verdict::Solvable) EXPECT_GT(outcome.moves, 0);
+    }
+}
+
+TEST(LevelSolving, StopsWhenAsked) {
+    std::stop_source stop;
+    stop.request_stop();
+    const SolveOutcome outcome = solveStoredLevel(levelOf({"k_b______x"}), stop.get_token());
+    EXPECT_EQ(outcome.verdict, Verdict::NotFound);
+}
+
+TEST(LevelSolving, ABoardWithoutKaFindsNothing) {
+    EXPECT_EQ(solveStoredLevel(levelOf({"_bx"}), {}).verdict, Verdict::NotFound);
+}
+
+}  // namespace
+}  // namespace talvenmoor
