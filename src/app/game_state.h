@@ -32,6 +32,9 @@ enum PlayState : std::int16_t {
 inline constexpr Moment kLevelToConvert = -1;
 inline constexpr Moment kClockNotStarted = 0;
 
+// walkTarget when Ka is not walking to a clicked cell.
+inline constexpr std::int16_t kNoWalk = -1;
+
 // The position the rules work on (PlayGrid, playerCell, carriedTiles) is
 // part of the game's state, so that they work on it in place.
 struct GameState : rules::Position {
@@ -45,6 +48,7 @@ struct GameState : rules::Position {
     std::string carriedTime;
     std::int16_t lastKey = 0;
     bool keyHeld = false;
+    std::int16_t walkTarget = kNoWalk;  // the cell a click on the board sends Ka to
     rules::CompletionTest completionTest;
 
     std::int16_t cheeseInterval = 0;

@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "core/cheese.h"
+#include "core/click_walk.h"
 #include "core/keys.h"
 #include "core/movement.h"
 #include "core/playback.h"
@@ -129,6 +130,7 @@ void playButtonClick(App& app, int index) {
 }
 
 void boardKeyDown(App& app, int key) {
+    stopWalk(app);
     // The editor keeps the board's keys to itself; none of them may touch
     // its LevelGrid or the play state.
     if (app.keyHeld || app.appMode == kModeStopped) return;
@@ -163,6 +165,9 @@ void boardTick(App& app) {
     app.keyHeld = false;
     if (app.playState != kPlayback && app.startTime > kClockNotStarted) app.Form1.caption = titleLine(app);
     if (app.playState == kPlayback) app.Form1.caption = playbackTitle(app);
+    // Last, as a key would come after the tick: a step that solves the level
+    // leaves the board's title to the save dialog.
+    walkOn(app);
 }
 
 std::string titleLine(App& app) {

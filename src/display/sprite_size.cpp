@@ -64,6 +64,13 @@ void ApplySpriteSize(App& app) {
 
 int spriteHeight(const App& app) { return app.Form1.Image1[0].place.height; }
 
+std::optional<int> cellAt(const App& app, int x, int y) {
+    const int h = spriteHeight(app);
+    const int side = kBoardSide * h;
+    if (x < 0 || y < 0 || x >= side || y >= side) return std::nullopt;
+    return y / h * kBoardSide + x / h;
+}
+
 void paintCell(App& app, int cell, int sprite) {
     if (sprite < 0 || sprite >= kSpritesPerSet) return;
     const int h = spriteHeight(app);

@@ -40,8 +40,6 @@ void connectEditorEvents(App& app) {
     for (std::size_t k = 0; k < board.Image1.size(); ++k) {
         board.Image1[k].onClick = [&app, k] { pickSprite(app, static_cast<int>(k)); };
     }
-    board.Picture1.onMouseDown = [&app](const MouseEvent& event) { boardMouseDown(app, event); };
-    board.Picture1.onMouseMove = [&app](const MouseEvent& event) { boardMouseMove(app, event); };
     for (std::size_t k = 0; k < board.Command2.size(); ++k) {
         board.Command2[k].onClick = [&app, k] { frameButtonClick(app, static_cast<int>(k)); };
     }

@@ -1,5 +1,5 @@
 // Connects the editor's events: the editor menu Form3 and the board
-// window's palette, mouse and Frame2 buttons.
+// window's palette and Frame2 buttons (the board's mouse: shell/events).
 #pragma once
 
 namespace talvenmoor {

@@ -42,10 +42,9 @@ void fill(App& app) {
 
 // Off the board nothing changes: cursorCell keeps the last cell on it.
 bool track(App& app, const MouseEvent& event) {
-    const int w = spriteHeight(app);
-    const int side = kBoardSide * w;
-    if (event.x < 0 || event.y < 0 || event.x >= side || event.y >= side) return false;
-    app.cursorCell = static_cast<std::int16_t>(event.y / w * kBoardSide + event.x / w);
+    const auto cell = cellAt(app, event.x, event.y);
+    if (!cell) return false;
+    app.cursorCell = static_cast<std::int16_t>(*cell);
     app.Form1.Label1[0].caption = numberText(app.cursorCell);
     return true;
 }

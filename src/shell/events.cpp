@@ -2,7 +2,9 @@
 #include "shell/events.h"
 
 #include "app/app.h"
+#include "core/click_walk.h"
 #include "editor/editor_events.h"
+#include "editor/painting_tools.h"
 #include "editor/unsaved_work.h"
 #include "shell/help_texts.h"
 #include "shell/menu.h"
@@ -48,6 +50,17 @@ void connectInfoWindow(App& app) {
     info.Command1.onMouseMove = [&info] { info.Command1.font.bold = true; };
     info.onMouseMove = [&info] { info.Command1.font.bold = false; };
 }
+
+// The mouse on the board paints in the editor and walks Ka in play; each
+// handler knows by appMode whether the board is its own.
+void connectBoardMouse(App& app) {
+    PictureBox& board = app.Form1.Picture1;
+    board.onMouseDown = [&app](const MouseEvent& event) {
+        boardMouseDown(app, event);
+        boardClick(app, event);
+    };
+    board.onMouseMove = [&app](const MouseEvent& event) { boardMouseMove(app, event); };
+}
 }  // namespace
 
 void connectEvents(App& app) {
@@ -56,6 +69,7 @@ void connectEvents(App& app) {
     connectInfoWindow(app);
     connectPlayEvents(app);
     connectEditorEvents(app);
+    connectBoardMouse(app);
 }
 
 }  // namespace talvenmoor

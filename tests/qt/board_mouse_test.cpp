@@ -1,5 +1,6 @@
-// The mouse on the real board widget reaches the editor: a press paints,
-// a drag with a button held paints on, and positions arrive in twips.
+// The mouse on the real board widget reaches the editor and the game: in
+// the editor a press paints and a drag with a button held paints on, in
+// play a left click walks Ka; positions arrive in twips.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -8,7 +9,7 @@
 
 #include "qt/qt_binding.h"
 #include "shell/startup.h"
-#include "support/game_fixture.h"
+#include "support/play_helpers.h"
 
 namespace talvenmoor::testing {
 namespace {
@@ -42,6 +43,26 @@ TEST(BoardMouse, PressAndDragPaintInTheEditor) {
     send(*board, QEvent::MouseMove, {5 * w + 1, 0}, Qt::NoButton, Qt::LeftButton | Qt::RightButton);
     EXPECT_EQ(app.Form1.Label1[0].caption, " 5");
     EXPECT_EQ(app.LevelGrid[5], 0);
+}
+
+TEST(BoardMouse, ClickInPlayWalksKa) {
+    GameFixture f;
+    f.install(dataFileWith({{"k__", "__x", "_b_"}}));
+    QtBinding binding(*f.app);
+    App& app = *f.app;
+    binding.dispatch([&app] {
+        Main(app);
+        app.Form4.Command1.click();
+        app.Form2.Command1[0].click();
+    });
+    auto* board = binding.widgetOf(app.Form1)->findChild<QWidget*>("Picture1");
+    ASSERT_NE(board, nullptr);
+    const int w = pixels(app.Form1.Image1[0].place.height);
+
+    send(*board, QEvent::MouseButtonPress, {2 * w + w / 2, w / 2}, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(app.playerCell, 1);
+    binding.dispatch([&app] { app.Form1.Timer1.tick(); });
+    EXPECT_EQ(app.playerCell, 2);
 }
 
 }  // namespace

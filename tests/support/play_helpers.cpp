@@ -2,6 +2,7 @@
 #include "support/play_helpers.h"
 
 #include "core/keys.h"
+#include "display/sprite_size.h"
 #include "rules/board.h"
 #include "storage/data_file.h"
 #include "storage/level_sources.h"
@@ -64,6 +65,11 @@ void press(GameFixture& f, int key) {
 
 void pressAll(GameFixture& f, const std::vector<int>& keys) {
     for (int key : keys) press(f, key);
+}
+
+void clickCell(GameFixture& f, int cell, int button) {
+    const int h = spriteHeight(*f.app);
+    f.app->Form1.Picture1.mouseDown({button, columnOf(cell) * h + h / 2, rowOf(cell) * h + h / 2});
 }
 
 void tick(GameFixture& f, int seconds) {

@@ -35,6 +35,8 @@ std::int64_t recordStartOf(const LevelSpec& level);
 void startLevel(GameFixture& f, const LevelSpec& level, bool recorder = true);
 void press(GameFixture& f, int key);
 void pressAll(GameFixture& f, const std::vector<int>& keys);
+// A press of a mouse button (1 left, 2 right) on the middle of a board cell.
+void clickCell(GameFixture& f, int cell, int button = 1);
 // Moves the clock on and lets the board timer tick once.
 void tick(GameFixture& f, int seconds = 1);
 

@@ -80,6 +80,26 @@ TEST(ReplayCommand, KeyThatOnlyTookTilesIsReplayed) {
     EXPECT_EQ(app.carriedTiles, 1);
 }
 
+// Ka walked by mouse clicks over an arrow and ice: the video holds the
+// walk's keys and replays to the board the game ended with.
+TEST(ReplayCommand, GameWalkedByClicksReplays) {
+    GameFixture f;
+    startLevel(f, {{"k>~~~_b_x", "___.__"}, 1});
+    clickCell(f, 5);
+    for (int k = 0; k < 5; ++k) tick(f, 0);
+    clickCell(f, 20);
+    for (int k = 0; k < 10; ++k) tick(f, 0);
+    ASSERT_EQ(f.app->playerCell, 20);
+    press(f, 27);
+    const std::string expected = expectedReport(*f.app, false);
+    f.app->Form7.Check1.setValue(0);
+    f.app->Form7.Text2.text = "KLICK";
+    f.app->Form7.Command2.click();
+    const ToolRun run = runReplay(f.temp.path() / "KLICK.KAV");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, expected);
+}
+
 TEST(ReplayCommand, RefusesAShortOrMissingFile) {
     TempFolder temp;
     temp.writeFile("KURZ.KAV", Bytes(300, 1));

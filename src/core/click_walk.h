@@ -1,0 +1,20 @@
+// Walking Ka to a cell clicked on the board: one ordinary key step at a
+// time, along the fewest keys that change nothing but Ka's place, so the
+// player sees Ka walk and the recording holds the keys as if pressed.
+#pragma once
+
+namespace talvenmoor {
+
+class App;
+struct MouseEvent;
+
+// A left click on the board during play walks Ka to the cell under it when
+// Ka can get there by walking; any other click does nothing. The first step
+// is taken at once.
+void boardClick(App& app, const MouseEvent& event);
+// One more step of a walk under way; the board timer calls it each tick.
+void walkOn(App& app);
+// A key press ends the walk where Ka stands.
+void stopWalk(App& app);
+
+}  // namespace talvenmoor
