@@ -1,11 +1,14 @@
 // Every shipped level with a solution is played from the packed data file
-// through the menu and the board window's key handler, and ends solved.
+// through the menu and the board window's key handler, and ends solved. The
+// cheese spreads as it does for a player who presses two keys a second:
+// every 2 x 2 x time unit keys, the pace the level bank is proven at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 
 #include "app/app.h"
+#include "core/cheese.h"
 #include "storage/data_file.h"
 #include "storage/level_sources.h"
 #include "support/play_helpers.h"
@@ -14,6 +17,9 @@ namespace talvenmoor {
 namespace {
 
 using namespace testing;
+
+// Two keys a second, and a time unit of the cheese is two seconds.
+constexpr int kKeysPerCheeseUnit = 4;
 
 TEST(ShippedLevels, RecordedSolutionsSolveTheirLevels) {
     const auto sources = readSourceFolder(SOURCE_DIR "/data/levels");
@@ -26,6 +32,7 @@ TEST(ShippedLevels, RecordedSolutionsSolveTheirLevels) {
         const auto level = parseLevelText(text);
         ASSERT_TRUE(std::holds_alternative<LevelSource>(level)) << name;
         const std::string& solution = std::get<LevelSource>(level).solution;
+        const int cheeseEvery = kKeysPerCheeseUnit * std::get<LevelSource>(level).record.cheeseUnit;
         if (solution.empty()) continue;
         SCOPED_TRACE(name);
         GameFixture f;
@@ -35,9 +42,12 @@ TEST(ShippedLevels, RecordedSolutionsSolveTheirLevels) {
         app.Form2.Option1[name.starts_with("own") ? 1 : 0].click();
         app.Form2.HScroll1.setValue(static_cast<int>(numberValue(name.substr(name.find('-') + 1))));
         app.Form2.Command1[0].click();
-        for (char move : solution) {
+        for (std::size_t k = 0; k < solution.size(); ++k) {
             ASSERT_FALSE(app.Form7.visible) << "solved before the end of the solution";
-            press(f, keyOfLetter(move));
+            press(f, keyOfLetter(solution[k]));
+            if (cheeseEvery > 0 && (k + 1) % static_cast<std::size_t>(cheeseEvery) == 0 && !app.Form7.visible) {
+                SpreadCheese(app);
+            }
         }
         EXPECT_TRUE(app.Form7.visible);
         EXPECT_FALSE(app.Form7.Text1.visible);

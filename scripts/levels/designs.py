@@ -1,0 +1,197 @@
+"""The designs of the classic levels from 9 on, each a building drawn with
+the painter from a few parameterised blocks. generate.py turns a design
+into a level: it puts the boxes, target fields and Ka the design leaves
+open and keeps the candidate the solver proves with the longest
+fewest-moves solution.
+
+A design is a levelkit.Level whose board may also hold
+    ?  floor where a box or Ka may be put
+    !  floor where a target field may be put
+    &  floor where any of them may be put
+with `boxes` (boxes to put besides those drawn; as many target fields are
+put as the level then lacks) and `seed` (of the random placement).
+"""
+from painter import Board
+import levelkit
+
+STEPS = {"N": (-1, 0), "S": (1, 0), "W": (0, -1), "E": (0, 1)}
+# A spoke's arrow that points towards the hub ("I") or away from it ("O").
+INWARD = {"N": "v", "S": "^", "W": ">", "E": "<"}
+OUTWARD = {"N": "^", "S": "v", "W": "<", "E": ">"}
+
+
+def design(comment, board, tiles=0, cheese=0, boxes=0, seed=1, tries=20):
+    level = levelkit.Level(comment, tiles, cheese, board.rows())
+    level.boxes_to_put = boxes
+    level.seed = seed
+    level.tries = tries
+    return level
+
+
+def spokes(arms, hub=(9, 9), hub_half=1, ka=True):
+    """A hub with arms: for each direction a spoke (its cells from the hub
+    outwards, "I" and "O" for arrows towards and away from the hub) and a
+    3 x 3 room at its end, whose middle gets the character given (a box,
+    a target field, ...). Returns the board and the middles of the rooms."""
+    board = Board()
+    hr, hc = hub
+    board.rect(hr - hub_half, hc - hub_half, hr + hub_half, hc + hub_half)
+    middles = {}
+    for direction, (spoke, middle) in arms.items():
+        dr, dc = STEPS[direction]
+        for k, character in enumerate(spoke):
+            character = {"I": INWARD[direction], "O": OUTWARD[direction]}.get(character, character)
+            board.put(hr + dr * (hub_half + 1 + k), hc + dc * (hub_half + 1 + k), character)
+        reach = hub_half + 1 + len(spoke) + 1
+        mr, mc = hr + dr * reach, hc + dc * reach
+        board.rect(mr - 1, mc - 1, mr + 1, mc + 1)
+        board.put(mr, mc, middle)
+        middles[direction] = (mr, mc)
+    if ka:
+        board.put(hr, hc, "k")
+    return board, middles
+
+
+class Cross:
+    """A square building: a corridor all round, and from the middle of each
+    side a corridor straight to a hub in the middle. A box in a spoke can
+    be pushed only along it, and Ka gets behind it only round the ring, so
+    the walks are long while the positions stay few."""
+
+    def __init__(self, top=1, left=1, size=17, hub_half=1, spokes="NSWE"):
+        self.board = Board()
+        self.top, self.left, self.size = top, left, size
+        self.centre = (top + size // 2, left + size // 2)
+        self.hub_half = hub_half
+        self.board.frame(top, left, top + size - 1, left + size - 1, "_")
+        hr, hc = self.centre
+        self.board.rect(hr - hub_half, hc - hub_half, hr + hub_half, hc + hub_half)
+        for direction in spokes:
+            for cell in self.spoke(direction):
+                self.board.put(*cell, "_")
+
+    def spoke(self, direction):
+        """The cells of a spoke from the hub out to the ring, both left out."""
+        hr, hc = self.centre
+        dr, dc = STEPS[direction]
+        cells = []
+        k = self.hub_half + 1
+        while True:
+            cell = (hr + dr * k, hc + dc * k)
+            if cell[0] in (self.top, self.top + self.size - 1) or cell[1] in (self.left, self.left + self.size - 1):
+                return cells
+            cells.append(cell)
+            k += 1
+
+    def put(self, direction, index, character):
+        """A character on the spoke's cell `index` from the hub (negative: from the ring)."""
+        self.board.put(*self.spoke(direction)[index], character)
+        return self
+
+    def ring(self, side, start, characters):
+        """Characters along one side of the ring, clockwise from `start` cells
+        after that side's first corner (N: from the top left, E: the top
+        right, S: the bottom right, W: the bottom left)."""
+        last = self.size - 1
+        corner, step = {"N": ((self.top, self.left), (0, 1)), "E": ((self.top, self.left + last), (1, 0)),
+                        "S": ((self.top + last, self.left + last), (0, -1)),
+                        "W": ((self.top + last, self.left), (-1, 0))}[side]
+        for k, character in enumerate(characters):
+            self.board.put(corner[0] + step[0] * (start + k), corner[1] + step[1] * (start + k), character)
+        return self
+
+
+    def offer(self, boxes="?", targets="!"):
+        """Plain floor of the spokes offered to boxes, of the ring and hub to target fields."""
+        grid = self.board.grid
+        last = self.size - 1
+        for r in range(self.top, self.top + self.size):
+            for c in range(self.left, self.left + self.size):
+                if grid[r][c] != "_":
+                    continue
+                on_ring = r in (self.top, self.top + last) or c in (self.left, self.left + last)
+                corner = r in (self.top, self.top + last) and c in (self.left, self.left + last)
+                if not on_ring:
+                    on_spoke = any((r, c) in self.spoke(d) for d in STEPS)
+                    grid[r][c] = boxes if on_spoke else targets
+                elif not corner:
+                    grid[r][c] = targets
+        return self
+
+
+def cross_level(comment, boxes, seed, edit=lambda cross: None, tiles=0, cheese=0, tries=20, **shape):
+    cross = Cross(**shape)
+    edit(cross)
+    cross.offer()
+    cross.board.put(cross.top, cross.left, "k")
+    return design(comment, cross.board, tiles=tiles, cheese=cheese, boxes=boxes, seed=seed, tries=tries)
+
+
+CLOCKWISE = {"N": ">", "E": "v", "S": "<", "W": "^"}
+
+
+def arrows(*sides):
+    """One-way floor along those sides of the ring, clockwise, leaving the
+    corners and the mouths of the spokes as floor to turn on."""
+    def edit(cross):
+        half = cross.size // 2
+        for side in sides:
+            cross.ring(side, 1, CLOCKWISE[side] * (half - 1))
+            cross.ring(side, half + 1, CLOCKWISE[side] * (half - 1))
+    return edit
+
+
+def on_ring(side, start, characters):
+    return lambda cross: cross.ring(side, start, characters)
+
+
+def on_spoke(direction, index, characters):
+    def edit(cross):
+        for k, character in enumerate(characters):
+            cross.put(direction, index + k, character)
+    return edit
+
+
+def at_centre(picture):
+    """A picture over the hub, centred on it."""
+    def edit(cross):
+        rows = picture.strip("\n").split("\n")
+        cross.board.stamp(cross.centre[0] - len(rows) // 2, cross.centre[1] - len(rows[0]) // 2, picture)
+    return edit
+
+
+def edits(*steps):
+    def edit(cross):
+        for step in steps:
+            step(cross)
+    return edit
+
+
+OPPOSITE = {"N": "S", "S": "N", "W": "E", "E": "W"}
+
+DESIGNS = {
+    "cross-small": lambda: cross_level("Rundgang", 2, 9, size=11, top=4, left=4),
+    "cross-oneway-small": lambda: cross_level("Einbahnring", 2, 10, arrows("N", "S"), size=11, top=4, left=4),
+    "cross-crumble": lambda: cross_level("Brüchige Ecke", 2, 11, on_ring("W", 1, "1111"), size=13, top=3, left=3),
+    "cross-ice": lambda: cross_level("Eiskante", 2, 12, on_ring("E", 1, "~~~~~~~~~~~"), size=13, top=3, left=3),
+    "cross-planks": lambda: cross_level("Der Plankensteg", 3, 13, on_ring("S", 1, "====="), size=13, top=3, left=3),
+    "cross-gap": lambda: cross_level("Die Lücke im Gang", 2, 14, on_ring("N", 2, ".."), tiles=2, size=13, top=3, left=3),
+    "cross-stack": lambda: cross_level("Fliesen aus der Mitte", 2, 15,
+                                       edits(on_ring("E", 3, "..."), at_centre("s__\n___\n___")), size=13, top=3, left=3),
+    "cross-barrier": lambda: cross_level("Schranken am Tor", 3, 16, edits(on_spoke("N", -1, "#"), on_spoke("W", -1, "#")),
+                                         size=13, top=3, left=3),
+    "cross-cheese": lambda: cross_level("Käse im Gang", 2, 17, on_ring("S", 5, "c"), tiles=3, cheese=3, size=11, top=4, left=4),
+    "cross-plain": lambda: cross_level("Über Kreuz", 3, 1),
+}
+
+# The classic levels made from the designs, in their order of difficulty.
+LEVELS = {
+    9: "cross-small",
+    10: "cross-oneway-small",
+    11: "cross-ice",
+    12: "cross-crumble",
+    13: "cross-gap",
+    14: "cross-planks",
+    15: "cross-barrier",
+    16: "cross-plain",
+}
