@@ -4,8 +4,8 @@
 
 #include "app/app.h"
 #include "core/keys.h"
-#include "rules/board.h"
 #include "storage/video_files.h"
+#include "support/corridor_video.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -14,22 +14,10 @@ using namespace talvenmoor;
 
 constexpr int kSteps = 100000;
 
-// A corridor of 20 floor cells with Ka at its left end, walked to and fro.
-Bytes corridorVideo() {
-    Bytes video(kVideoHeaderLength, level_code::kVoid);
-    for (int cell = 101; cell < 120; ++cell) video[cell] = level_code::kFloor;
-    video[100] = level_code::kKa;
-    video[399] = level_code::kTarget;
-    for (int step = 0; step < kSteps; ++step) {
-        video.push_back(static_cast<std::uint8_t>((step / 19) % 2 == 0 ? key_code::kRight : key_code::kLeft));
-    }
-    return video;
-}
-
 void FastForwardAVideo(benchmark::State& state) {
     testing::GameFixture f;
     f.install();
-    f.temp.writeFile("LANG.KAV", corridorVideo());
+    f.temp.writeFile("LANG.KAV", testing::corridorVideo(kSteps));
     f.start();
     App& app = *f.app;
     app.Form2.Check2.setValue(0);

@@ -17,6 +17,7 @@ pkg-config
 libgtest-dev
 libgmock-dev
 libbenchmark-dev
+libgif-dev
 qt6-base-dev
 qt6-multimedia-dev
 libqt6multimedia6

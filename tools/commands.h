@@ -23,6 +23,10 @@ int sounds(const Arguments& arguments);
 // replay FILE.KAV: the final board of a video, replayed by the game's rules.
 int replay(const Arguments& arguments);
 
+// render FILE.KAV OUT.gif [--size large|medium|small] [--fps N]: the video
+// as an animated GIF.
+int render(const Arguments& arguments);
+
 // solve FILE [options]: the keys of a solution, found by the solver.
 int solve(const Arguments& arguments);
 // import FILE.xsb [--level N] DATAFILE OWN: a standard level as an own level.

@@ -30,6 +30,9 @@ constexpr std::array kCommands = {
     Command{"sounds", "ORDNER", 1, sounds, "schreibt die Klänge ka-1.WAV, ka-2.WAV und ka-3.WAV in ORDNER"},
     Command{"replay", "VIDEO.KAV", 1, replay,
             "spielt ein Video ab und zeigt das Brett am Ende, die Platten und ob es gelöst ist"},
+    Command{"render", "VIDEO.KAV AUSGABE.gif [--size large|medium|small] [--fps N]", kWithOptions, render,
+            "zeichnet ein Video mit den Bildern des Spiels als animiertes GIF, ein Bild je Schritt\n"
+            "      (--size: Größe der Bilder, sonst large; --fps: Bilder je Sekunde, 1 bis 50, sonst 8)"},
     Command{"solve",
             "DATEI [--level N] [--max-seconds S] [--max-states N] [--optimal moves|pushes]\n"
             "        [--cheese-every K]",

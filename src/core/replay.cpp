@@ -8,7 +8,7 @@
 
 namespace talvenmoor {
 
-std::variant<ReplayOutcome, std::string> replayVideo(const Bytes& file) {
+std::variant<ReplayOutcome, std::string> replayVideo(const Bytes& file, const BoardWatcher& watcher) {
     const auto parsed = parseVideo(file);
     if (const auto* problem = std::get_if<std::string>(&parsed)) return *problem;
     const Video& video = std::get<Video>(parsed);
@@ -16,15 +16,17 @@ std::variant<ReplayOutcome, std::string> replayVideo(const Bytes& file) {
     rules::Position position;
     convertLevelToPlay(video.levelGrid, position.PlayGrid);
     position.carriedTiles = static_cast<std::int16_t>(video.tiles);
+    if (watcher) watcher(position.PlayGrid);
     // As in the game, Ka's cell is looked for when the first arrow comes.
     bool firstKey = true;
     for (std::uint8_t byte : video.steps) {
         if (byte == kCheeseStepByte) rules::spreadCheese(position);
-        const auto direction = directionOfKey(byte);
-        if (!direction) continue;
-        if (firstKey) rules::findKa(position);
-        firstKey = false;
-        rules::pressKey(position, *direction);
+        if (const auto direction = directionOfKey(byte)) {
+            if (firstKey) rules::findKa(position);
+            firstKey = false;
+            rules::pressKey(position, *direction);
+        }
+        if (watcher) watcher(position.PlayGrid);
     }
     return ReplayOutcome{position.PlayGrid, position.carriedTiles, rules::levelSolved(position.PlayGrid)};
 }

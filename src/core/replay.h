@@ -3,6 +3,7 @@
 // playback does. The command line tool reports the final board.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <variant>
 
@@ -17,9 +18,13 @@ struct ReplayOutcome {
     bool solved = false;
 };
 
-// The outcome, or what is wrong with the file. An open video's trailer is
-// checked but not used: the board comes from its header and steps.
-std::variant<ReplayOutcome, std::string> replayVideo(const Bytes& file);
+// Shown the board in play codes as the video begins and after each step.
+using BoardWatcher = std::function<void(const Grid&)>;
+
+// The outcome, or what is wrong with the file; the watcher sees nothing of
+// a file that is refused. An open video's trailer is checked but not used:
+// the board comes from its header and steps.
+std::variant<ReplayOutcome, std::string> replayVideo(const Bytes& file, const BoardWatcher& watcher = {});
 
 // 20 lines of the 20 play codes of a row, "tiles: N", "solved" or "not solved".
 std::string replayReport(const ReplayOutcome& outcome);
