@@ -131,6 +131,21 @@ TEST(ClickWalk, NoWalkInAPlaybackOrAStoppedGame) {
     EXPECT_EQ(app.PlayGrid, shown) << "a playback";
 }
 
+// On a board without target fields the first step solves the level: the
+// game stops there and the walk with it.
+TEST(ClickWalk, AStepThatSolvesTheLevelEndsTheWalk) {
+    GameFixture f;
+    startLevel(f, {{"k___"}});
+    App& app = *f.app;
+    clickCell(f, 3);
+    ASSERT_EQ(app.appMode, kModeStopped);
+    const std::string title = app.Form1.caption;
+    for (int k = 0; k < 5; ++k) tick(f, 1);
+    EXPECT_EQ(app.playerCell, 1);
+    EXPECT_EQ(app.walkTarget, kNoWalk);
+    EXPECT_EQ(app.Form1.caption, title);
+}
+
 // A walk is recorded as its keys, so the game's playback shows the walk
 // step by step and ends on the same board.
 TEST(ClickWalk, PlaybackOfAWalkEndsOnTheSameBoard) {
