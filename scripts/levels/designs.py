@@ -194,4 +194,11 @@ LEVELS = {
     14: "cross-planks",
     15: "cross-barrier",
     16: "cross-plain",
+    41: "warehouse-barriers",
+    42: "warehouse-one-way",
 }
+
+# The hardest levels' buildings, drawn in a module of their own.
+from buildings import DESIGNS as BUILDINGS  # noqa: E402  (it takes design() from here)
+
+DESIGNS.update(BUILDINGS)

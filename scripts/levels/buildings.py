@@ -1,0 +1,109 @@
+"""The buildings of the hardest classic levels, each a different kind of
+house drawn with the painter: a warehouse of small rooms joined by single
+doors, where what lies in a door (an arrow, a barrier, a plank, crumbling
+floor, a gap in the void) decides which way boxes and Ka may go.
+
+Every design here is a designs.design(): boxes, target fields and Ka as
+drawn or left to the generator on `?`, `!` and `&` cells.
+"""
+from painter import Board
+from designs import design
+
+
+class Warehouse:
+    """Square rooms in a grid, a void wall between neighbours, and a door in
+    the middle of a wall only where one is asked for. A box crosses a door
+    only straight through, with Ka behind it, so every turn is made inside a
+    room and Ka walks round through other doors to get behind a box."""
+
+    def __init__(self, rows, columns, room=3, top=1, left=1, skip=()):
+        self.board = Board()
+        self.room, self.top, self.left = room, top, left
+        for i in range(rows):
+            for j in range(columns):
+                if (i, j) not in skip:
+                    r, c = self.corner(i, j)
+                    self.board.rect(r, c, r + room - 1, c + room - 1)
+
+    def corner(self, i, j):
+        return self.top + i * (self.room + 1), self.left + j * (self.room + 1)
+
+    def cell(self, i, j, row, column, character):
+        """A character in room (i, j), at (row, column) inside it."""
+        r, c = self.corner(i, j)
+        self.board.put(r + row, c + column, character)
+        return self
+
+    def door(self, i, j, side, character="_"):
+        """The door from room (i, j) through its east ("E") or south ("S") wall."""
+        r, c = self.corner(i, j)
+        middle = self.room // 2
+        if side == "E":
+            self.board.put(r + middle, c + self.room, character)
+        else:
+            self.board.put(r + self.room, c + middle, character)
+        return self
+
+    def fill(self, i, j, character):
+        """Every plain floor cell of room (i, j) offered as `character`."""
+        r, c = self.corner(i, j)
+        for row in range(r, r + self.room):
+            for column in range(c, c + self.room):
+                if self.board.grid[row][column] == "_":
+                    self.board.put(row, column, character)
+        return self
+
+
+def warehouse_level(comment, build, boxes=0, seed=1, tries=8, tiles=0, cheese=0, **shape):
+    house = Warehouse(**shape)
+    build(house)
+    return design(comment, house.board, tiles=tiles, cheese=cheese, boxes=boxes, seed=seed, tries=tries)
+
+
+def ring_of_arrows(house, size=4):
+    """One-way doors clockwise round the outer rooms: a box or Ka that passes
+    a door comes back to it only the whole way round."""
+    last = size - 1
+    for k in range(last):
+        house.door(0, k, "E", ">")
+        house.door(k, last, "S", "v")
+        house.door(last, k, "E", "<")
+        house.door(k, 0, "S", "^")
+
+
+def put(house, character, rooms, row=1, column=1):
+    """The character in the same cell of each of the rooms."""
+    for i, j in rooms:
+        house.cell(i, j, row, column, character)
+
+
+def ring_store(doors, boxes, targets, ka=(0, 0, 0, 0), cells=()):
+    """The one-way ring of outer rooms round four inner rooms, with the
+    doors given as (room row, room column, side, character), boxes and
+    target fields in the middles of the rooms named, and single cells
+    (room row, room column, row, column, character) drawn last."""
+    def build(house):
+        ring_of_arrows(house)
+        for i, j, side, character in doors:
+            house.door(i, j, side, character)
+        put(house, "b", boxes)
+        put(house, "x", targets)
+        for i, j, row, column, character in cells:
+            house.cell(i, j, row, column, character)
+        house.cell(*ka, "k")
+    return build
+
+
+INNER = [(1, 1), (2, 2), (2, 1), (1, 2)]
+
+DESIGNS = {
+    "warehouse-one-way": lambda: warehouse_level(
+        "Das Lager mit Einbahntüren",
+        ring_store([(1, 1, "E", "_"), (1, 1, "S", "_"), (2, 1, "E", "_"), (1, 2, "S", "_"), (0, 1, "S", "_")],
+                   [(3, 3), (3, 1), (1, 3), (2, 0)], INNER), rows=4, columns=4),
+    "warehouse-barriers": lambda: warehouse_level(
+        "Schranken im Lagerhaus",
+        ring_store([(1, 1, "E", "_"), (1, 1, "S", "#"), (2, 1, "E", "_"), (1, 2, "S", "_"), (0, 1, "S", "_"),
+                    (1, 0, "E", "#")],
+                   [(3, 3), (3, 2), (2, 3), (3, 0)], INNER), rows=4, columns=4),
+}
