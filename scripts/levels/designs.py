@@ -20,8 +20,11 @@ INWARD = {"N": "v", "S": "^", "W": ">", "E": "<"}
 OUTWARD = {"N": "^", "S": "v", "W": "<", "E": ">"}
 
 
-def design(comment, board, tiles=0, cheese=0, boxes=0, seed=1, tries=20):
+def design(comment, board, tiles=0, cheese=0, boxes=0, seed=1, tries=20, min_pushes=0):
+    if len(comment) > 43:
+        raise ValueError(f"the comment {comment!r} is longer than 43 characters")
     level = levelkit.Level(comment, tiles, cheese, board.rows())
+    level.min_pushes = min_pushes
     level.boxes_to_put = boxes
     level.seed = seed
     level.tries = tries
@@ -58,8 +61,8 @@ class Cross:
     be pushed only along it, and Ka gets behind it only round the ring, so
     the walks are long while the positions stay few."""
 
-    def __init__(self, top=1, left=1, size=17, hub_half=1, spokes="NSWE"):
-        self.board = Board()
+    def __init__(self, top=1, left=1, size=17, hub_half=1, spokes="NSWE", board=None):
+        self.board = board or Board()
         self.top, self.left, self.size = top, left, size
         self.centre = (top + size // 2, left + size // 2)
         self.hub_half = hub_half
@@ -119,12 +122,27 @@ class Cross:
         return self
 
 
-def cross_level(comment, boxes, seed, edit=lambda cross: None, tiles=0, cheese=0, tries=20, **shape):
+def cross_level(comment, boxes, seed, edit=lambda cross: None, tiles=0, cheese=0, tries=20, min_pushes=0, ka="k",
+                **shape):
+    """A Cross with its mechanics; Ka starts in the top left corner ("K": on a target field there)."""
     cross = Cross(**shape)
     edit(cross)
     cross.offer()
-    cross.board.put(cross.top, cross.left, "k")
-    return design(comment, cross.board, tiles=tiles, cheese=cheese, boxes=boxes, seed=seed, tries=tries)
+    cross.board.put(cross.top, cross.left, ka)
+    return design(comment, cross.board, tiles, cheese, boxes, seed, tries, min_pushes)
+
+
+def twin_level(comment, boxes, seed, edit_left=lambda cross: None, edit_right=lambda cross: None, size=9,
+               top=5, tiles=0, cheese=0, tries=20, min_pushes=0):
+    """Two buildings side by side that share one side of their rings."""
+    left = Cross(top=top, left=(20 - 2 * size + 1) // 2, size=size)
+    right = Cross(top=top, left=left.left + size - 1, size=size, board=left.board)
+    edit_left(left)
+    edit_right(right)
+    left.offer()
+    right.offer()
+    left.board.put(left.top, left.left, "k")
+    return design(comment, left.board, tiles, cheese, boxes, seed, tries, min_pushes)
 
 
 CLOCKWISE = {"N": ">", "E": "v", "S": "<", "W": "^"}
@@ -176,13 +194,86 @@ DESIGNS = {
     "cross-ice": lambda: cross_level("Eiskante", 2, 12, on_ring("E", 1, "~~~~~~~~~~~"), size=13, top=3, left=3),
     "cross-planks": lambda: cross_level("Der Plankensteg", 3, 13, on_ring("S", 1, "====="), size=13, top=3, left=3),
     "cross-gap": lambda: cross_level("Die Lücke im Gang", 2, 14, on_ring("N", 2, ".."), tiles=2, size=13, top=3, left=3),
-    "cross-stack": lambda: cross_level("Fliesen aus der Mitte", 2, 15,
-                                       edits(on_ring("E", 3, "..."), at_centre("s__\n___\n___")), size=13, top=3, left=3),
     "cross-barrier": lambda: cross_level("Schranken am Tor", 3, 16, edits(on_spoke("N", -1, "#"), on_spoke("W", -1, "#")),
                                          size=13, top=3, left=3),
-    "cross-cheese": lambda: cross_level("Käse im Gang", 2, 17, on_ring("S", 5, "c"), tiles=3, cheese=3, size=11, top=4, left=4),
     "cross-plain": lambda: cross_level("Über Kreuz", 3, 1),
 }
+
+DESIGNS.update({
+    "cheese-spoke": lambda: cross_level("Der Käse kommt", 2, 24, on_spoke("N", -1, "c"), tiles=1, cheese=3,
+                                        size=9, top=5, left=5, tries=16),
+    "cheese-corner": lambda: cross_level("Käse in der Ecke", 2, 26, on_ring("E", 0, "c"), tiles=2, cheese=3,
+                                         size=9, top=5, left=5, tries=16),
+    "cheese-hub": lambda: cross_level("Käse in der Mitte", 2, 27, at_centre("c"), tiles=2, cheese=4,
+                                      size=9, top=5, left=5, tries=16),
+    "cheese-twin": lambda: twin_level("Zwei Höfe, ein Käse", 2, 28, edit_right=at_centre("c"), tiles=2, cheese=5,
+                                      size=7, top=6, tries=16),
+    "cheese-late": lambda: cross_level("Käse und Eis", 2, 29, edits(on_ring("S", 1, "~~~~~~~~~"), on_spoke("W", -1, "c")),
+                                       tiles=2, cheese=4, size=11, top=4, left=4, tries=16),
+    "arrows-crumble": lambda: cross_level("Pfeile und Risse", 3, 30, edits(arrows("E", "W"), on_spoke("S", 0, "12")),
+                                          size=13, top=3, left=3),
+    "ice-hub-planks": lambda: cross_level("Eis im Hof", 3, 31, edits(at_centre("~~~\n~~~\n~~~"), on_ring("N", 2, "====")),
+                                          size=13, top=3, left=3),
+    "gap-barrier": lambda: cross_level("Schranke hinter der Lücke", 3, 32,
+                                       edits(on_ring("W", 3, "..."), on_spoke("E", -1, "#")), tiles=3, size=13, top=3, left=3),
+    "stack-gaps": lambda: cross_level("Fliesen aus der Mitte", 2, 33,
+                                      edits(on_ring("E", 3, ".."), on_ring("W", 3, ".."), at_centre("s")), size=13, top=3, left=3),
+    "oneway-full": lambda: cross_level("Nur im Uhrzeigersinn", 3, 34, arrows("N", "E", "S", "W"), size=13, top=3, left=3),
+    "crumble-sides": lambda: cross_level("Morsche Gänge", 3, 35, edits(on_ring("N", 2, "2323"), on_ring("S", 2, "3232")),
+                                         size=15, top=2, left=2),
+    "ice-barrier": lambda: cross_level("Eisiger Riegel", 3, 36, edits(on_ring("N", 1, "~~~~~~"), on_ring("S", 7, "~~~~~~"),
+                                                                      on_spoke("W", -1, "#")), size=15, top=2, left=2),
+    "planks-arrows": lambda: cross_level("Stege und Pfeile", 3, 37, edits(on_ring("W", 2, "====="), on_ring("E", 7, "====="),
+                                                                           arrows("N")), size=15, top=2, left=2),
+    "twin-plain": lambda: twin_level("Zwei Höfe", 3, 38, edit_left=on_spoke("N", 0, "B")),
+    "barrier-crumble": lambda: cross_level("Riegel und Risse", 3, 39, edits(on_spoke("N", -1, "#"), on_spoke("S", -1, "#"),
+                                                                             on_ring("E", 2, "111")), size=15, top=2, left=2),
+    "gap-arrows": lambda: cross_level("Lücke im Einbahnring", 3, 40, edits(arrows("N", "S"), on_ring("E", 2, "..")),
+                                      tiles=2, size=15, top=2, left=2),
+    "stack-planks": lambda: cross_level("Stapel am Steg", 3, 41, edits(on_ring("S", 2, "===="), on_ring("W", 5, "..."),
+                                                                        on_ring("N", 1, "s")), size=15, top=2, left=2),
+    "oneway-ice": lambda: cross_level("Einbahn aufs Eis", 3, 42, edits(arrows("N", "E", "S", "W"),
+                                                                       at_centre("~~~\n~~~\n~~~")), size=17),
+    "crumble-planks": lambda: cross_level("Bretter und Bröckel", 3, 43, edits(on_ring("N", 3, "2222"), on_ring("S", 3, "===="),
+                                                                               on_ring("W", 10, "====")), size=17),
+    "twin-arrows": lambda: twin_level("Zwei Höfe, eine Richtung", 3, 44, edit_left=arrows("N", "S"),
+                                      edit_right=arrows("E")),
+    "ice-barrier-big": lambda: cross_level("Eis vor dem Riegel", 3, 45, edits(on_ring("E", 1, "~~~~~~~"),
+                                                                              on_spoke("N", -1, "#"), on_spoke("S", -1, "#")),
+                                           size=17),
+    "gap-crumble": lambda: cross_level("Risse über dem Abgrund", 3, 46, edits(on_ring("N", 4, ".."), on_ring("S", 4, "1111")),
+                                       tiles=2, size=17),
+    "stack-arrows": lambda: cross_level("Stapel im Einbahnring", 3, 47, edits(arrows("N", "E"), on_ring("W", 4, "..."),
+                                                                              on_spoke("S", -1, "s")), size=17),
+    "planks-barrier": lambda: cross_level("Stege und Schranken", 3, 48, edits(on_ring("N", 2, "====="),
+                                                                               on_spoke("E", -1, "#"), on_spoke("W", -1, "#")),
+                                          size=17),
+    "ice-crumble": lambda: cross_level("Eis und Risse", 3, 49, edits(on_ring("W", 2, "~~~~~~"), on_ring("E", 9, "3333")),
+                                       size=17),
+    "twin-ice-planks": lambda: twin_level("Zwei Höfe, Eis und Steg", 3, 50, edit_left=at_centre("~~~\n~~~\n~~~"),
+                                          edit_right=on_ring("S", 2, "====")),
+})
+
+BIG = dict(size=19, top=0, left=0, min_pushes=60, tries=24)
+DESIGNS.update({
+    "big-plain": lambda: cross_level("Die große Kreuzung", 4, 51, ka="K", **BIG),
+    "big-arrows": lambda: cross_level("Großer Kreisverkehr", 4, 52, arrows("N", "E", "S", "W"), **BIG),
+    "big-crumble": lambda: cross_level("Das morsche Haus", 4, 53, edits(on_ring("N", 2, "3343"), on_ring("S", 2, "2222")),
+                                       **BIG),
+    "big-ice": lambda: cross_level("Der Eispalast", 4, 54, edits(on_ring("E", 1, "~~~~~~~~"), on_ring("W", 1, "~~~~~~~~")),
+                                   **BIG),
+    "big-planks": lambda: cross_level("Das Haus der Stege", 4, 55, edits(on_ring("N", 1, "======="),
+                                                                         on_ring("S", 10, "=======")), **BIG),
+    "big-gap": lambda: cross_level("Über zwei Abgründe", 4, 56, edits(on_ring("E", 4, ".."), on_ring("W", 12, "..")),
+                                   tiles=3, **BIG),
+    "big-stack": lambda: cross_level("Der Fliesenspeicher", 4, 57, edits(on_ring("S", 5, "..."), on_spoke("N", -1, "s")),
+                                     **BIG),
+    "big-barrier": lambda: cross_level("Das Schrankenhaus", 4, 58, edits(on_spoke("N", -1, "#"), on_spoke("E", -1, "#"),
+                                                                         on_spoke("S", -1, "#")), **BIG),
+    "big-mixed": lambda: cross_level("Alles auf einmal", 4, 59, edits(arrows("N"), on_ring("S", 2, "===="),
+                                                                      on_ring("E", 2, "111"), on_spoke("W", -1, "#")), **BIG),
+    "big-cheese": lambda: cross_level("Käse im großen Haus", 4, 60, edits(on_spoke("N", -1, "c")), tiles=2, cheese=6, **BIG),
+})
 
 # The classic levels made from the designs, in their order of difficulty.
 LEVELS = {

@@ -86,6 +86,12 @@ def main():
         level = candidate(design, boxes, rng)
         if level is None:
             sys.exit("the design has too few places for its boxes and target fields")
+        if level.cheese_every() > 0:
+            # Without the spread the search can prove a board unsolvable; with it, hardly.
+            still = levelkit.solve(level, "fast", cheese_every=0, seconds=arguments.fast_seconds, tool=arguments.tool)
+            if still.verdict != "solved":
+                print(f"try {attempt}: {still.verdict} even with the cheese standing still", flush=True)
+                continue
         quick = levelkit.solve(level, "fast", seconds=arguments.fast_seconds, tool=arguments.tool)
         if quick.verdict != "solved":
             print(f"try {attempt}: {quick.verdict} at once", flush=True)
@@ -97,7 +103,7 @@ def main():
         fewest = levelkit.solve(level, "moves", seconds=arguments.seconds, tool=arguments.tool)
         print(f"try {attempt}: {fewest.verdict} {fewest.moves} moves {fewest.pushes} pushes "
               f"{fewest.seconds:.2f} s", flush=True)
-        if fewest.verdict != "solved":
+        if fewest.verdict != "solved" or fewest.pushes < design.min_pushes:
             continue
         if best is None or fewest.moves > best[1].moves:
             best = (level, fewest)

@@ -149,6 +149,28 @@ TEST_F(Windows, BoardInEverySizeFromThePlayButton) {
     }
 }
 
+TEST_F(Windows, ClassicLevelsOnTheBoard) {
+    // Levels of the bank from easy to hard, as a player meets them.
+    click(f.app->Form4.Command1);
+    for (int level : {9, 13, 18, 24, 29, 33, 38, 43, 47, 50}) {
+        binding->dispatch([this, level] {
+            f.app->Form2.Option1[0].click();
+            f.app->Form2.HScroll1.setValue(level);
+            f.app->Form2.Command6[2].click();
+            f.app->Form2.Option2[1].click();
+            f.app->Form2.Command1[0].click();
+        });
+        const std::string number = (level < 10 ? "0" : "") + std::to_string(level);
+        EXPECT_EQ(f.app->Form2.Label3.caption, " " + number);
+        EXPECT_EQ(f.app->Form1.Picture1.drawing().size(), 400u);
+        expectReadable(f.app->Form1, "classic-" + number);
+        binding->dispatch([this] {
+            f.app->Form1.keyDown(27);
+            f.app->Form7.Command2.click();
+        });
+    }
+}
+
 TEST_F(Windows, EditorBoardAndMenu) {
     click(f.app->Form4.Command1);
     binding->dispatch([this] {
