@@ -287,27 +287,55 @@ DESIGNS.update({
     "gap-twin": lambda: twin_level("Die Lücke zwischen den Höfen", 2, 74, edit_right=on_ring("N", 3, ".."), tiles=2),
 })
 
+def racing(level):
+    """Keeps only candidates whose cheese, spreading, makes the solution longer."""
+    level.clock_matters = True
+    return level
+
+
+DESIGNS.update({
+    "race-spoke": lambda: racing(cross_level("Wettlauf mit dem Käse", 1, 80, on_ring("N", 2, "c"), tiles=1, cheese=1,
+                                             size=9, top=5, left=5, tries=16)),
+    "race-hub": lambda: racing(cross_level("Der Käse wächst schnell", 2, 81, on_spoke("E", -1, "c"), tiles=2, cheese=1,
+                                           size=9, top=5, left=5, tries=16)),
+    "race-twin": lambda: racing(twin_level("Käse zwischen den Höfen", 2, 82, edit_right=on_ring("N", 1, "c"), tiles=1,
+                                           cheese=2, size=7, top=6, tries=16)),
+})
+
 # The classic levels made from the designs, in their order of difficulty.
 LEVELS = {
     9: "cross-small",
     10: "cross-oneway-small",
-    11: "cross-ice",
-    12: "cross-crumble",
-    13: "cross-gap",
-    14: "cross-planks",
-    15: "cross-barrier",
-    16: "cross-plain",
-    17: "cheese-corner",
+    11: "cheese-corner",
+    12: "cross-ice",
+    13: "stack-small",
+    14: "cross-crumble",
+    15: "cheese-spoke",
+    16: "cross-gap",
+    17: "cheese-twin",
     18: "oneway-full",
-    19: "twin-arrows",
-    20: "cheese-spoke",
-    21: "twin-plain",
-    22: "barrier-crumble",
-    23: "planks-arrows",
-    24: "ice-barrier",
-    25: "ice-barrier-big",
-    26: "ice-hub-planks",
-    27: "planks-barrier",
+    19: "cheese-late",
+    20: "gap-small",
+    21: "twin-arrows",
+    22: "crumble-small",
+    23: "twin-planks-arrows",
+    24: "twin-plain",
+    25: "barrier-crumble",
+    26: "twin-barrier",
+    27: "twin-ice-planks",
+    28: "planks-arrows",
+    29: "ice-barrier",
+    30: "cross-planks",
+    31: "cross-plain",
+    32: "barrier-arrows",
+    33: "ice-barrier-big",
+    34: "planks-ice",
+    35: "ice-crumble",
+    36: "arrows-planks-big",
+    37: "ice-planks-barrier",
+    38: "ice-hub-planks",
+    39: "cross-barrier",
+    40: "planks-barrier",
     41: "warehouse-barriers",
     42: "warehouse-one-way",
 }

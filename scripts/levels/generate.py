@@ -105,6 +105,11 @@ def main():
               f"{fewest.seconds:.2f} s", flush=True)
         if fewest.verdict != "solved" or fewest.pushes < design.min_pushes:
             continue
+        if getattr(design, "clock_matters", False):
+            still = levelkit.solve(level, "moves", cheese_every=0, seconds=arguments.seconds, tool=arguments.tool)
+            if still.verdict == "solved" and still.moves >= fewest.moves:
+                print(f"try {attempt}: the cheese's clock does not matter", flush=True)
+                continue
         if best is None or fewest.moves > best[1].moves:
             best = (level, fewest)
     if best is None:
