@@ -95,15 +95,27 @@ def ring_store(doors, boxes, targets, ka=(0, 0, 0, 0), cells=()):
 
 
 INNER = [(1, 1), (2, 2), (2, 1), (1, 2)]
+# The doors between the four inner rooms, and from the north into them.
+INNER_DOORS = [(1, 1, "E", "_"), (1, 1, "S", "_"), (2, 1, "E", "_"), (1, 2, "S", "_")]
+ENTRANCE = (0, 1, "S", "_")
+RING_BOXES = [(3, 3), (3, 1), (1, 3), (2, 0)]
+
+
+def icy(rooms):
+    """Every cell of those rooms ice."""
+    return [(i, j, row, column, "~") for i, j in rooms for row in range(3) for column in range(3)]
+
+
+def store_level(comment, doors, boxes=RING_BOXES, targets=INNER, cells=(), **level):
+    return warehouse_level(comment, ring_store(doors, boxes, targets, cells=cells), rows=4, columns=4, **level)
+
 
 DESIGNS = {
-    "warehouse-one-way": lambda: warehouse_level(
-        "Das Lager mit Einbahntüren",
-        ring_store([(1, 1, "E", "_"), (1, 1, "S", "_"), (2, 1, "E", "_"), (1, 2, "S", "_"), (0, 1, "S", "_")],
-                   [(3, 3), (3, 1), (1, 3), (2, 0)], INNER), rows=4, columns=4),
-    "warehouse-barriers": lambda: warehouse_level(
-        "Schranken im Lagerhaus",
-        ring_store([(1, 1, "E", "_"), (1, 1, "S", "#"), (2, 1, "E", "_"), (1, 2, "S", "_"), (0, 1, "S", "_"),
-                    (1, 0, "E", "#")],
-                   [(3, 3), (3, 2), (2, 3), (3, 0)], INNER), rows=4, columns=4),
+    "warehouse-one-way": lambda: store_level("Das Lager mit Einbahntüren", INNER_DOORS + [ENTRANCE]),
+    "warehouse-barriers": lambda: store_level("Schranken im Lagerhaus", [
+        (1, 1, "E", "_"), (1, 1, "S", "#"), (2, 1, "E", "_"), (1, 2, "S", "_"), ENTRANCE, (1, 0, "E", "#")],
+        boxes=[(3, 3), (3, 2), (2, 3), (3, 0)]),
+    "warehouse-plank": lambda: store_level("Der Plankensteg im Lager", INNER_DOORS + [ENTRANCE, (2, 2, "S", "=")]),
+    "warehouse-ice": lambda: store_level("Glatte Gänge im Lager", INNER_DOORS + [ENTRANCE],
+                                         cells=icy([(0, 2), (3, 2), (1, 0)])),
 }

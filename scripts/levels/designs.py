@@ -336,8 +336,10 @@ LEVELS = {
     38: "ice-hub-planks",
     39: "cross-barrier",
     40: "planks-barrier",
-    41: "warehouse-barriers",
-    42: "warehouse-one-way",
+    41: "warehouse-plank",
+    42: "warehouse-barriers",
+    43: "warehouse-ice",
+    44: "warehouse-one-way",
 }
 
 # The hardest levels' buildings, drawn in a module of their own.
