@@ -60,15 +60,15 @@ def warehouse_level(comment, build, boxes=0, seed=1, tries=8, tiles=0, cheese=0,
     return design(comment, house.board, tiles=tiles, cheese=cheese, boxes=boxes, seed=seed, tries=tries)
 
 
-def ring_of_arrows(house, size=4):
+def ring_of_arrows(house, rows=4, columns=4):
     """One-way doors clockwise round the outer rooms: a box or Ka that passes
     a door comes back to it only the whole way round."""
-    last = size - 1
-    for k in range(last):
-        house.door(0, k, "E", ">")
-        house.door(k, last, "S", "v")
-        house.door(last, k, "E", "<")
-        house.door(k, 0, "S", "^")
+    for j in range(columns - 1):
+        house.door(0, j, "E", ">")
+        house.door(rows - 1, j, "E", "<")
+    for i in range(rows - 1):
+        house.door(i, columns - 1, "S", "v")
+        house.door(i, 0, "S", "^")
 
 
 def put(house, character, rooms, row=1, column=1):
@@ -77,13 +77,13 @@ def put(house, character, rooms, row=1, column=1):
         house.cell(i, j, row, column, character)
 
 
-def ring_store(doors, boxes, targets, ka=(0, 0, 0, 0), cells=()):
+def ring_store(doors, boxes, targets, ka=(0, 0, 0, 0), cells=(), rows=4, columns=4):
     """The one-way ring of outer rooms round four inner rooms, with the
     doors given as (room row, room column, side, character), boxes and
     target fields in the middles of the rooms named, and single cells
     (room row, room column, row, column, character) drawn last."""
     def build(house):
-        ring_of_arrows(house)
+        ring_of_arrows(house, rows, columns)
         for i, j, side, character in doors:
             house.door(i, j, side, character)
         put(house, "b", boxes)
@@ -110,6 +110,18 @@ def store_level(comment, doors, boxes=RING_BOXES, targets=INNER, cells=(), **lev
     return warehouse_level(comment, ring_store(doors, boxes, targets, cells=cells), rows=4, columns=4, **level)
 
 
+# The long warehouse: six inner rooms in two rows, one door in from the north.
+LONG_DOORS = [(1, 1, "E", "_"), (1, 2, "E", "_"), (2, 1, "E", "_"), (2, 2, "E", "_"), (1, 1, "S", "_"),
+              (1, 3, "S", "_"), (0, 2, "S", "_")]
+LONG_BOXES = [(3, 4), (3, 2), (2, 4), (2, 0)]
+LONG_TARGETS = [(1, 1), (2, 2), (1, 3), (2, 3)]
+
+
+def long_level(comment, doors, boxes=LONG_BOXES, targets=LONG_TARGETS, cells=(), **level):
+    return warehouse_level(comment, ring_store(doors, boxes, targets, cells=cells, rows=4, columns=5),
+                           rows=4, columns=5, left=0, **level)
+
+
 DESIGNS = {
     "warehouse-one-way": lambda: store_level("Das Lager mit Einbahntüren", INNER_DOORS + [ENTRANCE]),
     "warehouse-barriers": lambda: store_level("Schranken im Lagerhaus", [
@@ -118,4 +130,8 @@ DESIGNS = {
     "warehouse-plank": lambda: store_level("Der Plankensteg im Lager", INNER_DOORS + [ENTRANCE, (2, 2, "S", "=")]),
     "warehouse-ice": lambda: store_level("Glatte Gänge im Lager", INNER_DOORS + [ENTRANCE],
                                          cells=icy([(0, 2), (3, 2), (1, 0)])),
+    "warehouse-crumble": lambda: store_level("Die brüchige Hintertür", INNER_DOORS + [ENTRANCE, (2, 2, "S", "4")]),
+    "warehouse-long": lambda: long_level("Das lange Lagerhaus", LONG_DOORS),
+    "warehouse-long-planks": lambda: long_level("Steg und Schranke im Lager", LONG_DOORS + [
+        (2, 1, "S", "="), (1, 0, "E", "#")]),
 }

@@ -344,6 +344,9 @@ LEVELS = {
     42: "warehouse-barriers",
     43: "warehouse-ice",
     44: "warehouse-one-way",
+    45: "warehouse-long-planks",
+    46: "warehouse-crumble",
+    50: "warehouse-long",
 }
 
 # The hardest levels' buildings, drawn in a module of their own.
