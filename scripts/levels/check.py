@@ -32,7 +32,9 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("levels", nargs="*", type=int, help="level numbers (default 1 to 50)")
     parser.add_argument("--needed", action="store_true", help="solve each level with each mechanic taken out")
-    parser.add_argument("--seconds", type=int, default=120, help="solver budget per board")
+    parser.add_argument("--seconds", type=int, default=120, help="solver budget per level")
+    parser.add_argument("--variant-seconds", type=int, default=30,
+                        help="solver budget per board with a mechanic taken out")
     parser.add_argument("--tool", help="talvenmoor-tool to run (default: the built one)")
     arguments = parser.parse_args()
 
@@ -53,7 +55,7 @@ def main():
             print(f"level {number}: the stored solution has {len(level.solution)} keys, "
                   f"the fewest are {fewest.moves}", file=sys.stderr)
         if arguments.needed:
-            found = levelkit.mechanics_needed(level, fewest.moves, arguments.seconds, arguments.tool)
+            found = levelkit.mechanics_needed(level, fewest.moves, arguments.variant_seconds, arguments.tool)
             needed = ", ".join(f"{name} ({why})" for name, is_needed, why in found if is_needed)
             figures[number] = (fewest, [name for name, is_needed, _ in found if is_needed], level)
         else:

@@ -188,9 +188,10 @@ def edits(*steps):
 OPPOSITE = {"N": "S", "S": "N", "W": "E", "E": "W"}
 
 DESIGNS = {
-    "cross-small": lambda: cross_level("Rundgang", 2, 9, size=11, top=4, left=4),
+    "cross-small": lambda: cross_level("Rundgang", 2, 9, size=11, top=4, left=4, ka="K"),
     "cross-oneway-small": lambda: cross_level("Einbahnring", 2, 10, arrows("N", "S"), size=11, top=4, left=4),
-    "cross-crumble": lambda: cross_level("Brüchige Ecke", 2, 11, on_ring("W", 1, "1111"), size=13, top=3, left=3),
+    "cross-crumble": lambda: cross_level("Brüchige Ecke", 2, 11, edits(on_ring("W", 1, "1111"), on_ring("E", 3, "44")),
+                                         size=13, top=3, left=3),
     "cross-ice": lambda: cross_level("Eiskante", 2, 12, on_ring("E", 1, "~~~~~~~~~~~"), size=13, top=3, left=3),
     "cross-planks": lambda: cross_level("Der Plankensteg", 3, 13, on_ring("S", 1, "====="), size=13, top=3, left=3),
     "cross-gap": lambda: cross_level("Die Lücke im Gang", 2, 14, on_ring("N", 2, ".."), tiles=2, size=13, top=3, left=3),
@@ -309,10 +310,10 @@ DESIGNS.update({
 # The classic levels made from the designs, in their order of difficulty.
 LEVELS = {
     9: "cross-small",
-    10: "cheese-corner",
+    10: "cheese-late",
     11: "cross-oneway-small",
     12: "stack-door",
-    13: "cross-ice",
+    13: "oneway-full",
     14: "stack-small",
     15: "cheese-spoke",
     16: "cross-crumble",
