@@ -117,6 +117,15 @@ LONG_BOXES = [(3, 4), (3, 2), (2, 4), (2, 0)]
 LONG_TARGETS = [(1, 1), (2, 2), (1, 3), (2, 3)]
 
 
+def cheese_door(make, comment, doors, room, ring_room, **level):
+    """A level of `make` with cheese in the door below `room`, held there by
+    target fields on both sides of it: a door closed for good but to a box
+    parked on its field. The cheese spreads every four keys and gets no
+    further."""
+    fields = [(*room, 2, 1, "x"), (*ring_room, 0, 1, "x")]
+    return make(comment, doors + [(*room, "S", "c")], cells=fields, cheese=1, **level)
+
+
 def long_level(comment, doors, boxes=LONG_BOXES, targets=LONG_TARGETS, cells=(), **level):
     return warehouse_level(comment, ring_store(doors, boxes, targets, cells=cells, rows=4, columns=5),
                            rows=4, columns=5, left=0, **level)
@@ -132,6 +141,12 @@ DESIGNS = {
                                          cells=icy([(0, 2), (3, 2), (1, 0)])),
     "warehouse-crumble": lambda: store_level("Die brüchige Hintertür", INNER_DOORS + [ENTRANCE, (2, 2, "S", "4")]),
     "warehouse-long": lambda: long_level("Das lange Lagerhaus", LONG_DOORS),
+    "warehouse-cheese": lambda: cheese_door(store_level, "Käse in der Hintertür", INNER_DOORS + [ENTRANCE],
+                                            (2, 2), (3, 2), boxes=[(3, 3), (3, 1), (1, 3)], targets=[(1, 1)]),
+    "warehouse-long-cheese": lambda: cheese_door(long_level, "Käse im langen Lager", LONG_DOORS, (2, 3), (3, 3),
+                                                 boxes=[(3, 4), (3, 2), (2, 0)], targets=[(1, 1)]),
+    "warehouse-long-ice": lambda: long_level("Eis im langen Lager", LONG_DOORS,
+                                             cells=icy([(0, 1), (0, 3), (3, 1), (1, 0)])),
     "warehouse-long-planks": lambda: long_level("Steg und Schranke im Lager", LONG_DOORS + [
         (2, 1, "S", "="), (1, 0, "E", "#")]),
 }
