@@ -41,7 +41,8 @@ def main():
     numbers = arguments.levels or range(1, 51)
     failures = 0
     figures = {}
-    print("| Level | Comment | Mechanics needed | Boxes | Moves | Pushes | Seconds |")
+    print(f"| Level | Comment | {'Mechanics needed' if arguments.needed else 'Mechanics'} | Boxes | Moves | Pushes "
+          "| Seconds |")
     print("|---|---|---|---|---|---|---|")
     for number in numbers:
         level = levelkit.read_level(level_path(number))
