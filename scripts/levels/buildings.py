@@ -139,7 +139,7 @@ DESIGNS = {
     "warehouse-plank": lambda: store_level("Der Plankensteg im Lager", INNER_DOORS + [ENTRANCE, (2, 2, "S", "=")]),
     "warehouse-ice": lambda: store_level("Glatte Gänge im Lager", INNER_DOORS + [ENTRANCE],
                                          cells=icy([(0, 2), (3, 2), (1, 0)])),
-    "warehouse-crumble": lambda: store_level("Die brüchige Hintertür", INNER_DOORS + [ENTRANCE, (2, 2, "S", "4")]),
+    "warehouse-crumble": lambda: store_level("Die brüchige Hintertür", INNER_DOORS + [ENTRANCE, (2, 1, "S", "4")]),
     "warehouse-long": lambda: long_level("Das lange Lagerhaus", LONG_DOORS),
     "warehouse-cheese": lambda: cheese_door(store_level, "Käse in der Hintertür", INNER_DOORS + [ENTRANCE],
                                             (2, 2), (3, 2), boxes=[(3, 3), (3, 1), (1, 3)], targets=[(1, 1)]),
