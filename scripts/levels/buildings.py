@@ -1,7 +1,7 @@
-"""The buildings of the hardest classic levels, each a different kind of
-house drawn with the painter: a warehouse of small rooms joined by single
-doors, where what lies in a door (an arrow, a barrier, a plank, crumbling
-floor, a gap in the void) decides which way boxes and Ka may go.
+"""The buildings of the hardest classic levels, drawn with the painter:
+warehouses of small rooms joined by single doors, a one-way ring of rooms
+round an inner store, where what lies in a door (an arrow, a barrier, a
+plank, crumbling floor, cheese) decides which way boxes and Ka may go.
 
 Every design here is a designs.design(): boxes, target fields and Ka as
 drawn or left to the generator on `?`, `!` and `&` cells.
@@ -16,14 +16,13 @@ class Warehouse:
     only straight through, with Ka behind it, so every turn is made inside a
     room and Ka walks round through other doors to get behind a box."""
 
-    def __init__(self, rows, columns, room=3, top=1, left=1, skip=()):
+    def __init__(self, rows, columns, room=3, top=1, left=1):
         self.board = Board()
         self.room, self.top, self.left = room, top, left
         for i in range(rows):
             for j in range(columns):
-                if (i, j) not in skip:
-                    r, c = self.corner(i, j)
-                    self.board.rect(r, c, r + room - 1, c + room - 1)
+                r, c = self.corner(i, j)
+                self.board.rect(r, c, r + room - 1, c + room - 1)
 
     def corner(self, i, j):
         return self.top + i * (self.room + 1), self.left + j * (self.room + 1)
@@ -42,15 +41,6 @@ class Warehouse:
             self.board.put(r + middle, c + self.room, character)
         else:
             self.board.put(r + self.room, c + middle, character)
-        return self
-
-    def fill(self, i, j, character):
-        """Every plain floor cell of room (i, j) offered as `character`."""
-        r, c = self.corner(i, j)
-        for row in range(r, r + self.room):
-            for column in range(c, c + self.room):
-                if self.board.grid[row][column] == "_":
-                    self.board.put(row, column, character)
         return self
 
 
