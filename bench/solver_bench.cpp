@@ -22,8 +22,7 @@ std::filesystem::path levelFolder() {
 
 void solveLevel(benchmark::State& state, const Grid& cells, solver::Aim aim) {
     solver::Request request;
-    convertLevelToPlay(cells, request.start.PlayGrid);
-    rules::findKa(request.start);
+    request.start = rules::levelStartPosition(cells, 0);
     request.aim = aim;
     request.maxSeconds = 60;
     solver::Result result;

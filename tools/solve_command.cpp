@@ -89,9 +89,7 @@ int solve(const Arguments& arguments) {
         return kUnreadable;
     }
     rules::Position& position = settings.request.start;
-    convertLevelToPlay(level.cells, position.PlayGrid);
-    position.carriedTiles = static_cast<std::int16_t>(level.tiles);
-    rules::findKa(position);
+    position = rules::levelStartPosition(level.cells, level.tiles);
 
     const bool cheese = std::ranges::find(position.PlayGrid, play_code::kCheese) != position.PlayGrid.end();
     if (settings.request.cheeseEvery > 0) {

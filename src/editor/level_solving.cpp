@@ -40,9 +40,7 @@ SolveOutcome solveOrThrow(const LevelToSolve& level, std::stop_token stop) {
     using Clock = std::chrono::steady_clock;
     const auto started = Clock::now();
     solver::Request request;
-    convertLevelToPlay(level.cells, request.start.PlayGrid);
-    request.start.carriedTiles = static_cast<std::int16_t>(std::clamp(level.tiles, 0, 255));
-    rules::findKa(request.start);
+    request.start = rules::levelStartPosition(level.cells, std::clamp(level.tiles, 0, 255));
     request.stop = std::move(stop);
     request.cheeseEvery = keysBetweenSpreads(level);
     solver::Result result = search(request, kLevelCheckSeconds);

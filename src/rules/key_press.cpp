@@ -104,6 +104,14 @@ void findKa(Position& position) {
     if (ka >= 0) position.playerCell = static_cast<std::int16_t>(ka);
 }
 
+Position levelStartPosition(const Grid& levelCells, int tiles) {
+    Position position;
+    convertLevelToPlay(levelCells, position.PlayGrid);
+    position.carriedTiles = static_cast<std::int16_t>(tiles);
+    findKa(position);
+    return position;
+}
+
 KeyResult pressKey(Position& position, Direction direction) {
     KeyResult result;
     result.direction = direction;

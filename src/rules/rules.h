@@ -57,6 +57,9 @@ struct KeyResult {
 // At the first key of a level Ka's cell is taken from the board: the last
 // cell with Ka on floor or on a target field. Without one it stays as it is.
 void findKa(Position& position);
+// The position a level begins in: its cells as play codes, the tiles Ka
+// carries, and Ka found on the board.
+Position levelStartPosition(const Grid& levelCells, int tiles);
 
 // One arrow key: Ka steps, pushes a box, or slides over ice to its end, and
 // the target cell does its part (tile stack, laying a tile, one-way floor,
