@@ -1,85 +1,29 @@
 // Push distances by a breadth-first search backwards from each target
 // field, and the cheapest assignment of boxes to target fields (the
-// Hungarian method; target fields are few).
+// Hungarian method).
 #include "solver/push_distances.h"
 
 #include <algorithm>
 #include <limits>
 
 #include "rules/walk.h"
+#include "solver/next_cell.h"
 
 namespace talvenmoor::solver {
 
 namespace {
 constexpr std::uint16_t kFar = std::numeric_limits<std::uint16_t>::max();
-
-Direction opposite(Direction direction) {
-    switch (direction) {
-        case Direction::Up: return Direction::Down;
-        case Direction::Down: return Direction::Up;
-        case Direction::Left: return Direction::Right;
-        case Direction::Right: return Direction::Left;
-    }
-    return direction;
-}
-
-// Cost of the cheapest way to give each row its own column (rows <= columns).
-int cheapestAssignment(const std::vector<int>& cost, int rows, int columns) {
-    constexpr int kInfinite = std::numeric_limits<int>::max() / 4;
-    std::vector<int> u(static_cast<std::size_t>(rows + 1), 0), v(static_cast<std::size_t>(columns + 1), 0);
-    std::vector<int> owner(static_cast<std::size_t>(columns + 1), 0), way(static_cast<std::size_t>(columns + 1), 0);
-    const auto at = [&](int row, int column) {
-        return cost[static_cast<std::size_t>((row - 1) * columns + column - 1)];
-    };
-    for (int row = 1; row <= rows; ++row) {
-        owner[0] = row;
-        int column0 = 0;
-        std::vector<int> least(static_cast<std::size_t>(columns + 1), kInfinite);
-        std::vector<bool> used(static_cast<std::size_t>(columns + 1), false);
-        do {
-            used[static_cast<std::size_t>(column0)] = true;
-            const int row0 = owner[static_cast<std::size_t>(column0)];
-            int delta = kInfinite, column1 = 0;
-            for (int column = 1; column <= columns; ++column) {
-                const auto c = static_cast<std::size_t>(column);
-                if (used[c]) continue;
-                const int reduced = at(row0, column) - u[static_cast<std::size_t>(row0)] - v[c];
-                if (reduced < least[c]) {
-                    least[c] = reduced;
-                    way[c] = column0;
-                }
-                if (least[c] < delta) {
-                    delta = least[c];
-                    column1 = column;
-                }
-            }
-            for (int column = 0; column <= columns; ++column) {
-                const auto c = static_cast<std::size_t>(column);
-                if (used[c]) {
-                    u[static_cast<std::size_t>(owner[c])] += delta;
-                    v[c] -= delta;
-                } else {
-                    least[c] -= delta;
-                }
-            }
-            column0 = column1;
-        } while (owner[static_cast<std::size_t>(column0)] != 0);
-        do {
-            const int column1 = way[static_cast<std::size_t>(column0)];
-            owner[static_cast<std::size_t>(column0)] = owner[static_cast<std::size_t>(column1)];
-            column0 = column1;
-        } while (column0 != 0);
-    }
-    return -v[0];
-}
 }  // namespace
 
 PushDistances::PushDistances(const StateLayout& layout, const Grid& start) : layout_(layout) {
+    int boxes = 0;
     for (int cell = 0; cell < kCells; ++cell) {
         if (terrain(start[static_cast<std::size_t>(cell)]) == level_code::kTarget) {
             targets_.push_back(static_cast<std::int16_t>(cell));
         }
+        boxes += occupant(start[static_cast<std::size_t>(cell)]) == occupant_code::kBox;
     }
+    spareBoxes_ = std::max(0, boxes - static_cast<int>(targets_.size()));
     for (std::int16_t target : targets_) {
         std::array<std::uint16_t, kCells> distance;
         distance.fill(kFar);
@@ -102,6 +46,11 @@ PushDistances::PushDistances(const StateLayout& layout, const Grid& start) : lay
     }
 }
 
+bool PushDistances::loses(int cell) const {
+    return spareBoxes_ == 0 && std::all_of(distance_.begin(), distance_.end(),
+                       [&](const auto& distance) { return distance[static_cast<std::size_t>(cell)] == kFar; });
+}
+
 int PushDistances::lowerBound(const Grid& board) const {
     if (targets_.empty()) return 0;
     boxes_.clear();
@@ -122,7 +71,7 @@ int PushDistances::lowerBound(const Grid& board) const {
         }
         if (!reachable) return kNever;
     }
-    const int total = cheapestAssignment(costs_, rows, columns);
+    const int total = assignment_.cost(costs_, rows, columns);
     return total >= kNever ? kNever : total;
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "solver/cheapest_assignment.h"
 #include "solver/state_layout.h"
 
 namespace talvenmoor::solver {
@@ -23,13 +24,20 @@ public:
     // The fewest pushes that give every target field a box of its own, each
     // box counted from where it stands; kNever when that cannot be done.
     int lowerBound(const Grid& board) const;
+    // Boxes beyond one for each target field.
+    int spareBoxes() const { return spareBoxes_; }
+    // A box on the cell loses the level: no push ever brings it onto a
+    // target field, and there is no box to spare.
+    bool loses(int cell) const;
 
 private:
     const StateLayout& layout_;
     std::vector<std::int16_t> targets_;
+    int spareBoxes_ = 0;
     std::vector<std::array<std::uint16_t, kCells>> distance_;  // per target field, from every cell
     mutable std::vector<int> boxes_;
     mutable std::vector<int> costs_;
+    mutable CheapestAssignment assignment_;
 };
 
 }  // namespace talvenmoor::solver

@@ -10,10 +10,15 @@
 #include <chrono>
 #include <queue>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 #include "rules/play_codes.h"
 #include "rules/walk.h"
+#include "solver/corral_pruning.h"
+#include "solver/frozen_boxes.h"
+#include "solver/next_cell.h"
+#include "solver/plain_walk.h"
 #include "solver/push_distances.h"
 #include "solver/state_layout.h"
 #include "solver/state_table.h"
@@ -57,6 +62,10 @@ public:
           symmetricWalks_(walksGoBothWays(request.start.PlayGrid)),
           layout_(request.start, perKey_),
           distances_(layout_, request.start.PlayGrid),
+          frozen_(layout_, distances_, request.start.PlayGrid),
+          plain_(!perKey_ && PlainWalk::suits(request.start)),
+          corrals_(request.start, distances_),
+          pruneCorrals_(request.aim == Aim::Fast && plain_),
           table_(layout_.bytes()),
           buffer_(layout_.bytes()),
           maxStates_(request.maxStates > 0 ? request.maxStates : defaultMaxStates(request.start, request.cheeseEvery)) {}
@@ -65,7 +74,8 @@ public:
 
 private:
     void expand(std::uint32_t node);
-    void expandByWalks(std::uint32_t node, const rules::Position& position);
+    template <class AnyWalk>
+    void expandByWalks(std::uint32_t node, const rules::Position& position, AnyWalk& walk);
     void expandByKeys(std::uint32_t node, const rules::Position& position, int countdown);
     // A key has been pressed from `fromCell` of the parent's position, with
     // `countdown` keys since the cheese last spread before it.
@@ -85,6 +95,14 @@ private:
     const bool symmetricWalks_;
     StateLayout layout_;
     PushDistances distances_;
+    FrozenBoxes frozen_;
+    // Walls, floor and target fields alone: Ka's walks are found the cheap way.
+    const bool plain_;
+    PlainWalk plainWalk_;
+    PlainWalk plainRegion_;
+    CorralPruning corrals_;
+    // Corral pruning keeps a solution, but not always one of fewest moves.
+    const bool pruneCorrals_;
     StateTable table_;
     std::vector<std::uint8_t> buffer_;
     std::uint64_t maxStates_;
@@ -118,6 +136,10 @@ void Search::queue(std::uint32_t node, std::uint32_t cost, int lowerBound) {
 }
 
 int Search::representativeCell(const rules::Position& position) {
+    if (plain_) {
+        plainRegion_.from(position.PlayGrid, position.playerCell);
+        return *std::min_element(plainRegion_.cells().begin(), plainRegion_.cells().end());
+    }
     regionWalk_.from(position);
     const auto& cells = regionWalk_.cells();
     if (symmetricWalks_) return *std::min_element(cells.begin(), cells.end());
@@ -155,37 +177,54 @@ void Search::consider(std::uint32_t parent, rules::Position& position, const rul
         return;
     }
     countdown = cheeseAfterKey(position, countdown);
-    const int lowerBound = distances_.lowerBound(position.PlayGrid);
-    if (lowerBound >= PushDistances::kNever) return;
+    if (key.pushed) {
+        const int box = nextCell(position.playerCell, key.direction);
+        if (box != kNoCell && frozen_.deadlocks(position.PlayGrid, box)) return;
+    }
     layout_.encode(position, countdown, buffer_);
     if (normaliseKa_) layout_.setKaCell(buffer_, representativeCell(position));
+    // The bound is the dearest part of a state, so a known one is dropped first.
     const std::uint32_t known = table_.find(buffer_);
     if (known != kNoNode) {
         NodeInfo& old = table_.info(known);
         if (request_.aim == Aim::Fast || old.closed || old.cost <= cost) return;
         old = info;
-        queue(known, cost, lowerBound);
+        queue(known, cost, distances_.lowerBound(position.PlayGrid));
         return;
     }
     if (table_.size() >= maxStates_) {
         full_ = true;
         return;
     }
-    queue(table_.add(buffer_, info), cost, lowerBound);
+    const int lowerBound = distances_.lowerBound(position.PlayGrid);
+    // A lost state is kept, closed, so that meeting it again costs no bound.
+    info.closed = lowerBound >= PushDistances::kNever;
+    const std::uint32_t node = table_.add(buffer_, info);
+    if (!info.closed) queue(node, cost, lowerBound);
 }
 
-void Search::expandByWalks(std::uint32_t node, const rules::Position& position) {
-    walk_.from(position);
+template <class AnyWalk>
+void Search::expandByWalks(std::uint32_t node, const rules::Position& position, AnyWalk& walk) {
+    using Corrals = CorralPruning::Outcome;
+    Corrals corrals = Corrals::AllPushes;
+    if constexpr (std::is_same_v<AnyWalk, PlainWalk>) {
+        walk.from(position.PlayGrid, position.playerCell);
+        if (pruneCorrals_) corrals = corrals_.look(position.PlayGrid, walk);
+        if (corrals == Corrals::Lost) return;
+    } else {
+        walk.from(position);
+    }
     const std::uint32_t cost = table_.info(node).cost;
-    for (std::int16_t cell : walk_.cells()) {
+    for (std::int16_t cell : walk.cells()) {
         for (Direction direction : rules::kDirections) {
-            if (!walk_.changes(cell, direction)) continue;
+            if (!walk.changes(cell, direction)) continue;
+            if (corrals == Corrals::SomePushes && !corrals_.keeps(cell, direction)) continue;
             rules::Position next = position;
             moveKa(next, cell);
             const rules::KeyResult key = rules::pressKey(next, direction);
             const std::uint32_t step = request_.aim == Aim::FewestPushes
                                            ? (key.pushed ? 1u : 0u)
-                                           : static_cast<std::uint32_t>(walk_.distance(cell) + 1);
+                                           : static_cast<std::uint32_t>(walk.distance(cell) + 1);
             consider(node, next, key, cell, cost + step, 0);
             if (goal_ != kNoNode) return;
         }
@@ -211,8 +250,10 @@ void Search::expand(std::uint32_t node) {
     const int countdown = layout_.decode(table_.state(node), position);
     if (perKey_) {
         expandByKeys(node, position, countdown);
+    } else if (plain_) {
+        expandByWalks(node, position, plainWalk_);
     } else {
-        expandByWalks(node, position);
+        expandByWalks(node, position, walk_);
     }
 }
 

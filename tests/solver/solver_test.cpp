@@ -35,6 +35,13 @@ const Level kLevels[] = {
     {"a barrier opened by the box", {"kb#x", "____"}},
     {"cheese covered by a tile", {"_kbcx", "_____"}, 1},
     {"more boxes than target fields", {"kb_x", "_b__", "____"}},
+    // Boxes that look frozen or fenced in until a cell of ours is counted.
+    {"a box pushed back off the planks it cannot cross", {"..k__", "..b._", "x__=_"}},
+    {"a box pushed back from void a tile fills", {"..k__", "..b._", "x__._"}, 1},
+    {"a tile laid into the corral behind a box", {"xkb_", "__._"}, 1},
+    // Plain levels, where corrals are pruned and frozen boxes found.
+    {"two boxes round a pillar", {"__k__", "_b.b_", "_x_x_", "_____"}},
+    {"two boxes into a corner room", {"xx__", "__b_", "._bk", ".___"}},
 };
 
 rules::Position positionOf(const Level& level) {
@@ -162,6 +169,9 @@ TEST(Solver, SaysUnsolvableOnlyAfterSearchingEverything) {
         {"a box in a corner", {"b___", "_k_x"}},
         {"more target fields than boxes", {"kbxx"}},
         {"a box that would have to cross planks", {"kb=x"}},
+        {"a box pushed into a corner of void", {"..k__", "..b._", "x__._"}},
+        {"a box that can only be pushed into a corral", {"xkb_", "__._"}},
+        {"two boxes that freeze each other on the way", {"x_kb_", "x_b._", "___._"}},
     };
     for (const Level& level : unsolvable) {
         SCOPED_TRACE(level.name);

@@ -1,0 +1,96 @@
+#!/usr/bin/env python3
+"""Runs `talvenmoor-tool solve` on every level of standard level files
+(*.xsb) with a time limit each and prints, per file, how many it solved,
+the median and slowest seconds of those solved, and the states searched
+per second over all levels.
+
+The level files are read where they lie (by default the shared folder
+beside the repository); nothing of them is copied. One solver runs at a
+time, niced, so the figures are those of one core.
+
+    scripts/solver/measure.py [--seconds 10] [--aim fast|moves|pushes]
+                              [--tool PATH] [--verbose] [FILE ...]
+"""
+import argparse
+import os
+import re
+import statistics
+import subprocess
+import sys
+
+REPOSITORY = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+SHARED_LEVELS = os.path.join(os.path.dirname(REPOSITORY), "shared", "levels")
+
+
+def default_tool():
+    for build in ("build-rel", "build-release", "build", "build-test"):
+        path = os.path.join(REPOSITORY, build, "talvenmoor-tool")
+        if os.access(path, os.X_OK):
+            return path
+    raise SystemExit("no talvenmoor-tool built; run scripts/build-release.sh talvenmoor-tool")
+
+
+def level_count(path):
+    with open(path, encoding="utf-8", errors="replace") as levels:
+        return sum(1 for line in levels if line.startswith("Title:"))
+
+
+def solve(tool, path, number, seconds, aim):
+    command = ["nice", "-n", "10", tool, "solve", path, "--level", str(number), "--max-seconds", str(seconds)]
+    if aim != "fast":
+        command += ["--optimal", aim]
+    try:
+        run = subprocess.run(command, capture_output=True, text=True, timeout=seconds + 60)
+    except subprocess.TimeoutExpired:
+        return {"verdict": "timeout", "seconds": float(seconds), "states": 0}
+    numbers = dict(re.findall(r"(moves|pushes|states|seconds): ([0-9.]+)", run.stdout))
+    lines = run.stdout.strip().splitlines()
+    verdict = "solved" if run.returncode == 0 else (lines[-1] if lines else run.stderr.strip())
+    return {"verdict": verdict, "moves": int(numbers.get("moves", 0)), "pushes": int(numbers.get("pushes", 0)),
+            "states": int(numbers.get("states", 0)), "seconds": float(numbers.get("seconds", 0))}
+
+
+def measure(tool, path, seconds, aim, verbose):
+    results = []
+    for number in range(1, level_count(path) + 1):
+        result = solve(tool, path, number, seconds, aim)
+        results.append(result)
+        if verbose:
+            print(f"  {os.path.basename(path)} {number}: {result['verdict']} {result['seconds']:.2f} s "
+                  f"{result['states']} states {result.get('moves', 0)} moves", flush=True)
+    # A level counts as solved within the limit only when its search said so in time.
+    solved = [r for r in results if r["verdict"] == "solved" and r["seconds"] <= seconds]
+    times = [r["seconds"] for r in solved]
+    total_states = sum(r["states"] for r in results)
+    total_seconds = sum(r["seconds"] for r in results)
+    return {"levels": len(results), "solved": len(solved),
+            "median": statistics.median(times) if times else 0.0, "slowest": max(times) if times else 0.0,
+            "states_per_second": total_states / total_seconds if total_seconds > 0 else 0.0,
+            "moves": sum(r["moves"] for r in solved)}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("files", nargs="*", help="standard level files (default: every *.xsb beside the repository)")
+    parser.add_argument("--seconds", type=int, default=10, help="time limit per level")
+    parser.add_argument("--aim", choices=["fast", "moves", "pushes"], default="fast")
+    parser.add_argument("--tool", help="the talvenmoor-tool to run")
+    parser.add_argument("--verbose", action="store_true", help="print every level's result")
+    arguments = parser.parse_args()
+    files = arguments.files
+    if not files:
+        if not os.path.isdir(SHARED_LEVELS):
+            sys.exit(f"no level files given and none in {SHARED_LEVELS}")
+        files = sorted(os.path.join(SHARED_LEVELS, name) for name in os.listdir(SHARED_LEVELS) if name.endswith(".xsb"))
+    tool = arguments.tool or default_tool()
+    print(f"| set | aim | solved within {arguments.seconds} s | median s | slowest s | states/s | moves of solved |")
+    print("|---|---|---|---|---|---|---|")
+    for path in files:
+        figures = measure(tool, path, arguments.seconds, arguments.aim, arguments.verbose)
+        print(f"| {os.path.basename(path)} | {arguments.aim} | {figures['solved']} of {figures['levels']} | "
+              f"{figures['median']:.2f} | {figures['slowest']:.2f} | {figures['states_per_second']:.0f} | "
+              f"{figures['moves']} |", flush=True)
+
+
+if __name__ == "__main__":
+    main()

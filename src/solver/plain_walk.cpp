@@ -1,0 +1,54 @@
+// The plain walk. Void is a wall here, since no tile can ever fill it.
+#include "solver/plain_walk.h"
+
+#include <algorithm>
+
+#include "rules/walk.h"
+#include "solver/next_cell.h"
+#include "solver/state_layout.h"
+
+namespace talvenmoor::solver {
+
+namespace {
+bool open(int code) {
+    const int ground = groundOf(code);
+    return (ground == level_code::kFloor || ground == level_code::kTarget) && occupantOf(code) != occupant_code::kBox;
+}
+}  // namespace
+
+bool PlainWalk::suits(const rules::Position& start) {
+    return start.carriedTiles == 0 && std::all_of(start.PlayGrid.begin(), start.PlayGrid.end(), [](int code) {
+               const int ground = terrain(code);
+               return ground == level_code::kVoid || ground == level_code::kFloor || ground == level_code::kTarget;
+           });
+}
+
+void PlainWalk::from(const Grid& board, int start) {
+    board_ = &board;
+    if (++round_ == 0) {
+        reachedIn_.fill(0);
+        round_ = 1;
+    }
+    order_.assign(1, static_cast<std::int16_t>(start));
+    reachedIn_[static_cast<std::size_t>(start)] = round_;
+    distance_[static_cast<std::size_t>(start)] = 0;
+    for (std::size_t at = 0; at < order_.size(); ++at) {
+        const int cell = order_[at];
+        for (Direction direction : rules::kDirections) {
+            const int next = nextCell(cell, direction);
+            if (next == kNoCell || reached(next) || !open(board[static_cast<std::size_t>(next)])) continue;
+            reachedIn_[static_cast<std::size_t>(next)] = round_;
+            distance_[static_cast<std::size_t>(next)] = static_cast<std::int16_t>(distance(cell) + 1);
+            order_.push_back(static_cast<std::int16_t>(next));
+        }
+    }
+}
+
+bool PlainWalk::changes(int cell, Direction direction) const {
+    const int box = nextCell(cell, direction);
+    if (box == kNoCell || occupantOf((*board_)[static_cast<std::size_t>(box)]) != occupant_code::kBox) return false;
+    const int beyond = nextCell(box, direction);
+    return beyond != kNoCell && open((*board_)[static_cast<std::size_t>(beyond)]);
+}
+
+}  // namespace talvenmoor::solver

@@ -1,0 +1,44 @@
+// The freeze test on boards with a box just pushed: boxes stuck on both
+// axes through a chain of boxes, off or on target fields, with boxes to
+// spare, and beside cells of ours that only look like walls.
+#include <gtest/gtest.h>
+
+#include "solver/frozen_boxes.h"
+#include "support/play_helpers.h"
+
+namespace talvenmoor::testing {
+namespace {
+
+struct Board {
+    const char* name;
+    std::vector<std::string> rows;
+    int tiles;
+    int row, column;  // the box just pushed
+    bool deadlocked;
+};
+
+TEST(FrozenBoxes, FindsBoxesThatCanNeverMoveAgain) {
+    const Board boards[] = {
+        {"two boxes under a wall hold each other", {"......", "_bb_k_", "_xx___"}, 0, 1, 2, true},
+        {"the same pair on target fields", {"......", "_BB_k_", "______"}, 0, 1, 2, false},
+        {"a tile can cover the wall above", {"......", "_bb_k_", "_xx___"}, 1, 1, 2, false},
+        {"Ka can stand on planks above", {"_==___", "_bb_k_", "_xx___"}, 0, 1, 2, false},
+        {"a row of three under a wall", {"......", "_bbb_k", "_xxx__"}, 0, 1, 2, true},
+        {"a chain whose end box is free", {"._....", "_bb_k_", "_xx___"}, 0, 1, 2, false},
+        {"the pair and one box to spare", {"......", "_bb_k_", "_x_x__", "___b__"}, 0, 1, 2, true},
+        {"the pair and two boxes to spare", {"......", "_bb_k_", "_x____", "___b__"}, 0, 1, 2, false},
+        {"a box in a corner and one to spare", {"......", "b_k___", "_x____", "___b__"}, 0, 1, 0, false},
+        {"a box in a corner and none to spare", {"......", "b_k___", "_x___x", "___b__"}, 0, 1, 0, true},
+    };
+    for (const Board& board : boards) {
+        SCOPED_TRACE(board.name);
+        const rules::Position start = rules::levelStartPosition(levelRows(board.rows), board.tiles);
+        const solver::StateLayout layout(start, false);
+        const solver::PushDistances distances(layout, start.PlayGrid);
+        const solver::FrozenBoxes frozen(layout, distances, start.PlayGrid);
+        EXPECT_EQ(frozen.deadlocks(start.PlayGrid, board.row * kBoardSide + board.column), board.deadlocked);
+    }
+}
+
+}  // namespace
+}  // namespace talvenmoor::testing
