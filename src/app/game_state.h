@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/play_history.h"
 #include "platform/clock.h"
 #include "rules/rules.h"
 
@@ -50,6 +51,7 @@ struct GameState : rules::Position {
     bool keyHeld = false;
     std::int16_t walkTarget = kNoWalk;  // the cell a click on the board sends Ka to
     rules::CompletionTest completionTest;
+    PlayHistory history;  // what a take-back replays
 
     std::int16_t cheeseInterval = 0;
     std::int16_t cheeseCountdown = 0;

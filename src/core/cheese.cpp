@@ -2,7 +2,7 @@
 #include "core/cheese.h"
 
 #include "app/app.h"
-#include "core/recorder.h"
+#include "core/take_back.h"
 #include "display/sprite_size.h"
 #include "sound/effects.h"
 #include "storage/video_files.h"
@@ -13,7 +13,8 @@ void CountCheeseDown(App& app) {
     --app.cheeseCountdown;
     if (app.cheeseCountdown > 0) return;
     app.cheeseCountdown = static_cast<std::int16_t>(2 * app.cheeseInterval);
-    if (app.playState == kRecording) recordByte(app, kCheeseStepByte);
+    beforeStep(app);
+    keepStep(app, kCheeseStepByte);
     SpreadCheese(app);
 }
 

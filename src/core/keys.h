@@ -6,6 +6,7 @@
 
 namespace talvenmoor::key_code {
 
+inline constexpr int kBackspace = 8;
 inline constexpr int kEscape = 27;
 inline constexpr int kSpace = 32;
 inline constexpr int kLeft = static_cast<int>(Direction::Left);
@@ -14,6 +15,7 @@ inline constexpr int kRight = static_cast<int>(Direction::Right);
 inline constexpr int kDown = static_cast<int>(Direction::Down);
 inline constexpr int kR = 82;
 inline constexpr int kU = 85;
+inline constexpr int kZ = 90;
 
 inline bool isArrow(int key) { return directionOfKey(key).has_value(); }
 

@@ -4,7 +4,7 @@
 
 #include "app/app.h"
 #include "core/completion.h"
-#include "core/recorder.h"
+#include "core/take_back.h"
 #include "display/sprite_size.h"
 #include "sound/effects.h"
 
@@ -18,7 +18,9 @@ void MovePlayer(App& app) {
     }
     app.keyHeld = true;
     const auto direction = directionOfKey(app.lastKey);
-    if (direction) StepPlayer(app, rules::pressKey(app, *direction));
+    if (!direction) return;
+    beforeStep(app);
+    StepPlayer(app, rules::pressKey(app, *direction));
 }
 
 void StepPlayer(App& app, const rules::KeyResult& result) {
@@ -29,7 +31,7 @@ void StepPlayer(App& app, const rules::KeyResult& result) {
         case rules::Sound::None: break;
     }
     for (const rules::Repaint& repaint : result.cellsToPaint()) paintCell(app, repaint.cell, repaint.sprite);
-    if (app.playState == kRecording) recordByte(app, result.recordByte());
+    keepStep(app, result.recordByte());
     app.Form1.Picture1.refresh();
     if (app.playState != kPlayback && app.completionTest.solvedByKey(app, result)) RecordLevelTime(app);
 }

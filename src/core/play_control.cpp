@@ -9,6 +9,7 @@
 #include "core/movement.h"
 #include "core/playback.h"
 #include "core/recorder.h"
+#include "core/take_back.h"
 #include "display/board_painting.h"
 #include "display/sprite_size.h"
 #include "storage/level_loading.h"
@@ -27,6 +28,7 @@ void startPlay(App& app) {
         app.Form7.Command1[k].font.bold = menu.Command2[k].enabled;
     }
     board.caption = kIdleTitle;
+    forgetSteps(app);
     app.playState = recorderState(app);
     if (app.playState == kRecording) StartRecording(app);
     ApplySpriteSize(app);
@@ -105,6 +107,7 @@ void leaveForSaveDialog(App& app) {
 
 void restartLevel(App& app) {
     app.Form1.caption = kIdleTitle;
+    forgetSteps(app);
     app.playState = recorderState(app);
     LoadLevelPreview(app);
     if (app.playState == kRecording) StartRecording(app);
@@ -146,6 +149,7 @@ void boardKeyDown(App& app, int key) {
     if (key == key_code::kSpace && app.pauseStart == 0 && app.startTime > kClockNotStarted) pause(app);
     if (key == key_code::kSpace && app.pauseStart != 0) endPause(app);
     if (key_code::isArrow(key)) MovePlayer(app);
+    if (key == key_code::kBackspace) takeBackKey(app);
     if (key == key_code::kEscape) leaveForSaveDialog(app);
     if (key == key_code::kU) restartLevel(app);
 }

@@ -6,6 +6,7 @@
 #include "core/keys.h"
 #include "core/movement.h"
 #include "core/recorder.h"
+#include "core/take_back.h"
 #include "display/board_painting.h"
 #include "display/sprite_size.h"
 #include "storage/level_loading.h"
@@ -48,6 +49,7 @@ void StartFromVideo(App& app) {
     // A game that was stopped leaves appMode 1, which would freeze the board.
     app.appMode = kModeMenu;
     app.carriedTime.clear();
+    forgetSteps(app);
     app.playState = kPlayback;
     app.openVideo = name;
     app.videoLength = length;

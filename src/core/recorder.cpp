@@ -68,6 +68,23 @@ void recordByte(App& app, int byte) {
     if (recording(app)) recordBytes(app, {static_cast<std::uint8_t>(byte)}, kVideoTrailerLength);
 }
 
+void cutRecording(App& app, std::int64_t keep, const Bytes& steps) {
+    if (!recording(app)) return;
+    Bytes kept = app.folder.readAt(kRecordingBuffer, 1, keep);
+    const bool whole = static_cast<std::int64_t>(kept.size()) == keep &&
+                       app.folder.knownLength(kRecordingBuffer) == app.bufferLength;
+    kept.insert(kept.end(), steps.begin(), steps.end());
+    if (!whole || !app.folder.replace(kRecordingBuffer, kept)) {
+        stopRecording(app);
+        return;
+    }
+    app.bufferLength = static_cast<std::int64_t>(kept.size());
+}
+
+std::optional<std::int64_t> recordedLength(const App& app) {
+    return recording(app) ? app.bufferLength : std::nullopt;
+}
+
 bool appendOpenVideoTrailer(App& app) {
     // One write, so that no half trailer can be left behind.
     Bytes trailer = gridBytes(app.PlayGrid);

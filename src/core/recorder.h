@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "storage/game_progress.h"
@@ -24,6 +25,12 @@ void startBuffer(App& app, const Bytes& start);
 // Appends one byte to the open buffer. A byte that cannot be written, or a
 // buffer changed behind the game's back, ends the recording with a message.
 void recordByte(App& app, int byte);
+// Cuts the recording back to its first `keep` bytes and writes `steps`
+// after them, for a key taken back. A buffer that cannot be rewritten, or
+// one changed behind the game's back, ends the recording with a message.
+void cutRecording(App& app, std::int64_t keep, const Bytes& steps);
+// The buffer's length while it holds exactly what was recorded.
+std::optional<std::int64_t> recordedLength(const App& app);
 // Appends the game's end state, clock and the marker 98 in one write: an
 // open video. False when the recording ended instead.
 bool appendOpenVideoTrailer(App& app);

@@ -2,11 +2,24 @@
 // in the order the playback takes them. Nothing is painted or sounded.
 #include "core/replay.h"
 
-#include "rules/rules.h"
 #include "storage/video_files.h"
 #include "storage/video_reading.h"
 
 namespace talvenmoor {
+
+void replaySteps(rules::Position& position, std::span<const std::uint8_t> steps, bool findKaFirst,
+                 const BoardWatcher& watcher) {
+    bool firstKey = findKaFirst;
+    for (std::uint8_t byte : steps) {
+        if (byte == kCheeseStepByte) rules::spreadCheese(position);
+        if (const auto direction = directionOfKey(byte)) {
+            if (firstKey) rules::findKa(position);
+            firstKey = false;
+            rules::pressKey(position, *direction);
+        }
+        if (watcher) watcher(position.PlayGrid);
+    }
+}
 
 std::variant<ReplayOutcome, std::string> replayVideo(const Bytes& file, const BoardWatcher& watcher) {
     const auto parsed = parseVideo(file);
@@ -18,16 +31,7 @@ std::variant<ReplayOutcome, std::string> replayVideo(const Bytes& file, const Bo
     position.carriedTiles = static_cast<std::int16_t>(video.tiles);
     if (watcher) watcher(position.PlayGrid);
     // As in the game, Ka's cell is looked for when the first arrow comes.
-    bool firstKey = true;
-    for (std::uint8_t byte : video.steps) {
-        if (byte == kCheeseStepByte) rules::spreadCheese(position);
-        if (const auto direction = directionOfKey(byte)) {
-            if (firstKey) rules::findKa(position);
-            firstKey = false;
-            rules::pressKey(position, *direction);
-        }
-        if (watcher) watcher(position.PlayGrid);
-    }
+    replaySteps(position, video.steps, true, watcher);
     return ReplayOutcome{position.PlayGrid, position.carriedTiles, rules::levelSolved(position.PlayGrid)};
 }
 

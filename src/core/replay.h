@@ -3,12 +3,14 @@
 // playback does. The command line tool reports the final board.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <variant>
 
-#include "rules/board.h"
 #include "platform/text.h"
+#include "rules/rules.h"
 
 namespace talvenmoor {
 
@@ -20,6 +22,12 @@ struct ReplayOutcome {
 
 // Shown the board in play codes as the video begins and after each step.
 using BoardWatcher = std::function<void(const Grid&)>;
+
+// Replays recorded step bytes on a position: an arrow key's code presses it,
+// 99 spreads the cheese, anything else does nothing. With `findKaFirst` Ka's
+// cell is looked for at the first arrow, as a level's first key does.
+void replaySteps(rules::Position& position, std::span<const std::uint8_t> steps, bool findKaFirst,
+                 const BoardWatcher& watcher = {});
 
 // The outcome, or what is wrong with the file; the watcher sees nothing of
 // a file that is refused. An open video's trailer is checked but not used:

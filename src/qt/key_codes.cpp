@@ -14,6 +14,7 @@ int gameKeyCode(const QKeyEvent& event) {
         case Qt::Key_Down: return 40;
         case Qt::Key_Space: return 32;
         case Qt::Key_Escape: return 27;
+        case Qt::Key_Backspace: return 8;
         case Qt::Key_Return:
         case Qt::Key_Enter: return 13;
         default: break;

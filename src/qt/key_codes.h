@@ -1,5 +1,5 @@
 // The game works with the key codes of a PC keyboard (37..40 for the
-// arrows, 32 SPACE, 27 ESC, letters 65..90); Qt's keys are mapped to them.
+// arrows, 32 SPACE, 27 ESC, 8 Backspace, letters 65..90); Qt's keys are mapped to them.
 #pragma once
 
 class QKeyEvent;

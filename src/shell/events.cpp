@@ -3,6 +3,8 @@
 
 #include "app/app.h"
 #include "core/click_walk.h"
+#include "core/keys.h"
+#include "core/play_control.h"
 #include "editor/editor_events.h"
 #include "editor/painting_tools.h"
 #include "editor/unsaved_work.h"
@@ -61,6 +63,19 @@ void connectBoardMouse(App& app) {
     };
     board.onMouseMove = [&app](const MouseEvent& event) { boardMouseMove(app, event); };
 }
+
+
+// Ctrl+Z on the board takes back a board change in the editor, and a key
+// in play, where it is the same as Backspace.
+void connectBoardControlKeys(App& app) {
+    BoardWindow& board = app.Form1;
+    board.onControlKeyDown = [&app, editorKey = board.onControlKeyDown](int key) {
+        if (editorKey && editorKey(key)) return true;
+        if (key != key_code::kZ) return false;
+        boardKeyDown(app, key_code::kBackspace);
+        return true;
+    };
+}
 }  // namespace
 
 void connectEvents(App& app) {
@@ -70,6 +85,7 @@ void connectEvents(App& app) {
     connectPlayEvents(app);
     connectEditorEvents(app);
     connectBoardMouse(app);
+    connectBoardControlKeys(app);
 }
 
 }  // namespace talvenmoor

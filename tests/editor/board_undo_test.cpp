@@ -95,16 +95,25 @@ TEST_F(Undo, EndsWithTheEditingSession) {
     EXPECT_EQ(app.LevelGrid, entered);
 }
 
+// In play Ctrl+Z takes back the game's keys, never a change of the editor.
 TEST_F(Undo, PlayKeepsNoUndo) {
+    board.Image1[16].click();
+    drag({30});
+    e.game.messages.answers = {Answer::Yes};
     e.openMenu();
-    e.clickMenu(5);
+    e.clickMenu(5);  // "Menü", dropping the stroke
     app.Form2.Command1[0].click();  // play level 1
     ASSERT_TRUE(board.visible);
+    const Grid level = app.LevelGrid;
+    const Grid start = app.PlayGrid;
     board.keyDown(39);
     board.keyUp(39);
-    const Grid played = app.PlayGrid;
+    ASSERT_NE(app.PlayGrid, start);
     ctrlZ(board);
-    EXPECT_EQ(app.PlayGrid, played);
+    EXPECT_EQ(app.PlayGrid, start);
+    ctrlZ(board);
+    EXPECT_EQ(app.PlayGrid, start);
+    EXPECT_EQ(app.LevelGrid, level);
 }
 
 }  // namespace

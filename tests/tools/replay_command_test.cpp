@@ -24,24 +24,29 @@ std::string expectedReport(const App& app, bool solved) {
 }
 
 // A game with a laid tile, an ice slide, a crumbling floor and a cheese
-// spread, left by ESC and named as a plain or an open video.
+// spread, left by ESC and named as a plain or an open video. Keys taken
+// back with Backspace (8) after the spread cut the recording back and
+// leave the spread in it.
 TEST(ReplayCommand, GivesTheBoardTheGameEndedWith) {
-    for (bool open : {false, true}) {
-        GameFixture f;
-        startLevel(f, {{"k_.~~~_1_x", "__b_c___b_", "__________"}, 2, 1});
-        pressAll(f, {39, 39, 39, 40});
-        tick(f, 1);
-        tick(f, 1);
-        pressAll(f, {37, 38});
-        press(f, 27);
-        const std::string expected = expectedReport(*f.app, false);
-        f.app->Form7.Check1.setValue(open ? 1 : 0);
-        f.app->Form7.Text2.text = "FILM";
-        f.app->Form7.Command2.click();
-        ASSERT_TRUE(f.temp.has("FILM.KAV"));
-        const ToolRun run = runReplay(f.temp.path() / "FILM.KAV");
-        EXPECT_EQ(run.status, 0);
-        EXPECT_EQ(run.output, expected) << (open ? "open" : "plain");
+    const std::vector<int> afterSpread[] = {{37, 38}, {8, 8, 37, 40, 8}};
+    for (const std::vector<int>& keys : afterSpread) {
+        for (bool open : {false, true}) {
+            GameFixture f;
+            startLevel(f, {{"k_.~~~_1_x", "__b_c___b_", "__________"}, 2, 1});
+            pressAll(f, {39, 39, 39, 40});
+            tick(f, 1);
+            tick(f, 1);
+            pressAll(f, keys);
+            press(f, 27);
+            const std::string expected = expectedReport(*f.app, false);
+            f.app->Form7.Check1.setValue(open ? 1 : 0);
+            f.app->Form7.Text2.text = "FILM";
+            f.app->Form7.Command2.click();
+            ASSERT_TRUE(f.temp.has("FILM.KAV"));
+            const ToolRun run = runReplay(f.temp.path() / "FILM.KAV");
+            EXPECT_EQ(run.status, 0);
+            EXPECT_EQ(run.output, expected) << (open ? "open" : "plain") << ", " << keys.size() << " keys";
+        }
     }
 }
 
