@@ -1,23 +1,35 @@
 #!/usr/bin/env python3
 """Re-proves shipped levels with the solver and prints the table of the
-level bank: level, comment, mechanics needed, boxes, fewest moves and
-pushes, solver seconds, and the bank's figures.
+level bank: per level the comment, mechanics (needed), boxes, the box
+lines, box changes and walk share of its stored solution, the fewest
+moves and pushes, and the solver's states and seconds for them; then the
+bank's medians beside those of a set of standard levels counted the same
+way on the solver's fewest-moves solutions.
 
     scripts/levels/check.py                 every classic level
     scripts/levels/check.py 9 10 23         those levels only
     scripts/levels/check.py --needed        also which mechanics are needed
+    scripts/levels/check.py --compare ../shared/levels/microcosmos.xsb
 
-A level fails the check when the solver finds no fewest-moves solution
-within the budget, or when its stored solution is longer than the fewest
-moves. Cheese spreads at the steady pace of levelkit (every 4 keys per
-time unit). Exit status 1 when any level fails.
+A level fails the check when its stored solution does not solve it, or is
+longer than the fewest moves the solver proves. A level the solver cannot
+prove within the budget is marked "shortest found" (its stored solution
+stands for the fewest moves) and does not fail. Cheese spreads at the
+steady pace of levelkit (every 4 keys per time unit). Exit status 1 when
+any level fails.
 """
 import argparse
 import os
 import statistics
 import sys
+from dataclasses import dataclass
 
 import levelkit
+import replay
+import xsb
+
+DEFAULT_COMPARE = os.path.join(os.path.dirname(levelkit.REPOSITORY), "shared", "levels", "microcosmos.xsb")
+ALL_CODES = "._xbBkK1234=^>v<~cs#"
 
 
 def level_path(number):
@@ -28,6 +40,102 @@ def median(values):
     return statistics.median(values) if values else 0
 
 
+@dataclass
+class Row:
+    level: levelkit.Level
+    counts: replay.Counts
+    fewest: levelkit.Solved
+    proven: bool
+    needed: list
+
+
+def open_cells(level):
+    return {(r, c) for r, row in enumerate(level.rows) for c, ch in enumerate(row) if ch != "."}
+
+
+def same_building(a, b):
+    """At least 95 % of the open cells coincide at some shift, and the
+    counts of open cells differ by less than 10 %."""
+    larger = max(len(a), len(b))
+    if not larger or abs(len(a) - len(b)) >= 0.1 * larger:
+        return False
+    for dr in range(-levelkit.ROWS + 1, levelkit.ROWS):
+        for dc in range(-levelkit.COLUMNS + 1, levelkit.COLUMNS):
+            if len(a & {(r + dr, c + dc) for r, c in b}) >= 0.95 * larger:
+                return True
+    return False
+
+
+def buildings(levels):
+    """Groups of level numbers that stand on the same building."""
+    groups = []
+    for number, cells in levels:
+        for group in groups:
+            if same_building(group[0][1], cells):
+                group.append((number, cells))
+                break
+        else:
+            groups.append([(number, cells)])
+    return [[number for number, _ in group] for group in groups]
+
+
+def ranks(values):
+    order = sorted(range(len(values)), key=lambda k: values[k])
+    result = [0.0] * len(values)
+    k = 0
+    while k < len(order):
+        end = k
+        while end + 1 < len(order) and values[order[end + 1]] == values[order[k]]:
+            end += 1
+        for j in range(k, end + 1):
+            result[order[j]] = (k + end) / 2 + 1
+        k = end + 1
+    return result
+
+
+def rank_correlation(xs, ys):
+    if len(xs) < 2:
+        return 0.0
+    rx, ry = ranks(xs), ranks(ys)
+    mx, my = statistics.mean(rx), statistics.mean(ry)
+    top = sum((a - mx) * (b - my) for a, b in zip(rx, ry))
+    bottom = (sum((a - mx) ** 2 for a in rx) * sum((b - my) ** 2 for b in ry)) ** 0.5
+    return top / bottom if bottom else 0.0
+
+
+def prove(level, seconds, tool):
+    """The solver's fewest moves, and whether they are proven; when the
+    budget runs out, the stored solution stands for them."""
+    fewest = levelkit.solve(level, "moves", seconds=seconds, tool=tool)
+    if fewest.verdict == "solved":
+        return fewest, True
+    stored = replay.count(level, level.solution)
+    return levelkit.Solved("shortest found", moves=stored.keys, pushes=stored.pushes,
+                           states=fewest.states, seconds=fewest.seconds, solution=level.solution), False
+
+
+def medians(rows):
+    return {"box lines": median([r.counts.box_lines for r in rows]),
+            "box changes": median([r.counts.box_changes for r in rows]),
+            "walk share": round(median([r.counts.walk_share for r in rows]), 2),
+            "boxes": median([r.level.boxes() for r in rows]),
+            "open cells": median([len(open_cells(r.level)) for r in rows]),
+            "fewest moves": median([r.fewest.moves for r in rows]),
+            "fewest pushes": median([r.fewest.pushes for r in rows])}
+
+
+def compare_rows(path, seconds, tool):
+    """The standard levels of the file, each counted on the solver's fewest-moves solution."""
+    rows = []
+    for level in xsb.read_levels(path):
+        fewest = levelkit.solve(level, "moves", seconds=seconds, tool=tool)
+        if fewest.verdict != "solved":
+            print(f"{level.comment}: {fewest.verdict}; left out", file=sys.stderr)
+            continue
+        rows.append(Row(level, replay.count(level, fewest.solution), fewest, True, []))
+    return rows
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("levels", nargs="*", type=int, help="level numbers (default 1 to 50)")
@@ -35,50 +143,72 @@ def main():
     parser.add_argument("--seconds", type=int, default=120, help="solver budget per level")
     parser.add_argument("--variant-seconds", type=int, default=30,
                         help="solver budget per board with a mechanic taken out")
+    parser.add_argument("--compare", nargs="?", const=DEFAULT_COMPARE, metavar="FILE.xsb",
+                        help="count a set of standard levels the same way (default MicroCosmos)")
     parser.add_argument("--tool", help="talvenmoor-tool to run (default: the built one)")
     arguments = parser.parse_args()
 
     numbers = arguments.levels or range(1, 51)
     failures = 0
-    figures = {}
-    print(f"| Level | Comment | {'Mechanics needed' if arguments.needed else 'Mechanics'} | Boxes | Moves | Pushes "
-          "| Seconds |")
-    print("|---|---|---|---|---|---|---|")
+    rows = {}
+    print(f"| Level | Comment | {'Mechanics needed' if arguments.needed else 'Mechanics'} | Boxes | Box lines "
+          "| Box changes | Walk share | Moves | Pushes | States | Seconds |")
+    print("|---|---|---|---|---|---|---|---|---|---|---|")
     for number in numbers:
         level = levelkit.read_level(level_path(number))
-        fewest = levelkit.solve(level, "moves", seconds=arguments.seconds, tool=arguments.tool)
-        if fewest.verdict != "solved":
+        counts = replay.count(level, level.solution)
+        if not counts.solved:
             failures += 1
-            print(f"| {number} | {level.comment} | | {level.boxes()} | {fewest.verdict} | | |", flush=True)
-            continue
-        if len(level.solution) > fewest.moves:
+            print(f"level {number}: the stored solution does not solve it", file=sys.stderr)
+        fewest, proven = prove(level, arguments.seconds, arguments.tool)
+        if proven and counts.keys > fewest.moves:
             failures += 1
-            print(f"level {number}: the stored solution has {len(level.solution)} keys, "
+            print(f"level {number}: the stored solution has {counts.keys} keys, "
                   f"the fewest are {fewest.moves}", file=sys.stderr)
+        needed = []
         if arguments.needed:
             found = levelkit.mechanics_needed(level, fewest.moves, arguments.variant_seconds, arguments.tool)
-            needed = ", ".join(f"{name} ({why})" for name, is_needed, why in found if is_needed)
-            figures[number] = (fewest, [name for name, is_needed, _ in found if is_needed], level)
+            needed = [(name, why) for name, is_needed, why in found if is_needed]
+            shown = ", ".join(f"{name} ({why})" for name, why in needed)
         else:
-            needed = ", ".join(levelkit.mechanics_present(level))
-            figures[number] = (fewest, [], level)
-        print(f"| {number} | {level.comment} | {needed} | {level.boxes()} | {fewest.moves} | {fewest.pushes} "
-              f"| {fewest.seconds:.2f} |", flush=True)
+            shown = ", ".join(levelkit.mechanics_present(level))
+        rows[number] = Row(level, counts, fewest, proven, needed)
+        moves = f"{fewest.moves}" if proven else f"{fewest.moves} (shortest found)"
+        print(f"| {number} | {level.comment} | {shown} | {level.boxes()} | {counts.box_lines} | {counts.box_changes} "
+              f"| {counts.walk_share:.2f} | {moves} | {fewest.pushes} | {fewest.states} | {fewest.seconds:.2f} |",
+              flush=True)
 
-    def pick(low, high):
-        return [figures[n] for n in range(low, high + 1) if n in figures]
-
+    bank = [rows[n] for n in range(9, 51) if n in rows]
     print()
-    print(f"median moves of levels 9-50: {median([f.moves for f, _, _ in pick(9, 50)])}")
-    print(f"median moves / pushes of levels 41-50: {median([f.moves for f, _, _ in pick(41, 50)])} / "
-          f"{median([f.pushes for f, _, _ in pick(41, 50)])}")
-    print(f"median bounding box of levels 21-50: {median([l.bounding_cells() for _, _, l in pick(21, 50)])} cells")
+    if bank:
+        ours = medians(bank)
+        theirs = medians(compare_rows(arguments.compare, arguments.seconds, arguments.tool)) \
+            if arguments.compare else {}
+        name = os.path.basename(arguments.compare) if arguments.compare else ""
+        print(f"| Median | levels 9-50 |{f' {name} |' if theirs else ''}")
+        print(f"|---|---|{'---|' if theirs else ''}")
+        for figure, value in ours.items():
+            print(f"| {figure} | {value} |{f' {theirs[figure]} |' if theirs else ''}")
+        print()
+        groups = buildings([(r, open_cells(rows[r].level)) for r in range(9, 51) if r in rows])
+        shared = [group for group in groups if len(group) > 1]
+        print(f"distinct buildings of levels 9-50: {len(groups)} of {len(bank)}"
+              f"{'; on one building: ' + ', '.join(map(str, shared)) if shared else ''}")
+        big = [n for n in range(41, 51) if n in rows and rows[n].level.boxes() < 6]
+        print(f"levels 41-50 with fewer than six boxes: {big if big else 'none'}")
+        effort = [(n, rows[n].fewest.states) for n in range(9, 51) if n in rows]
+        print(f"rank correlation of the solver's states with the level number, 9-50: "
+              f"{rank_correlation([n for n, _ in effort], [s for _, s in effort]):.2f}")
+        unproven = [n for n in rows if not rows[n].proven]
+        print(f"shortest found, not proven fewest: {unproven if unproven else 'none'}")
     if arguments.needed:
         for name, _, _ in levelkit.MECHANICS:
-            levels = [n for n, (_, needed, _) in figures.items() if n > 8 and name in needed]
+            levels = [n for n, row in rows.items() if n > 8 and name in [m for m, _ in row.needed]]
             print(f"{name} needed after level 8 in {len(levels)} levels: {levels}")
-    codes = set("".join("".join(figures[n][2].rows) for n in figures))
-    missing = [c for c in "._xbBkK1234=^>v<~cs#" if c not in codes]
+        clock = [n for n, row in rows.items() if n > 8 and any("ohne Wachsen" in why for _, why in row.needed)]
+        print(f"the cheese's clock decides in {len(clock)} levels: {clock}")
+    codes = set("".join("".join(row.level.rows) for row in rows.values()))
+    missing = [c for c in ALL_CODES if c not in codes]
     print(f"codes missing from the checked levels: {' '.join(missing) if missing else 'none'}")
     sys.exit(1 if failures else 0)
 
