@@ -92,6 +92,44 @@ TEST(ClickWalk, UnreachableOrOtherClicksChangeNothing) {
     EXPECT_EQ(recordedSteps(f), Bytes{});
 }
 
+// Ka between a box above, the void on the left (with tiles to lay) and
+// crumbling floor on the right: a step onto any of them changes the
+// board, so a click there, next to Ka, starts no walk.
+TEST(ClickWalk, ClicksNextToKaOnWhatAStepWouldChangeDoNothing) {
+    const LevelSpec level{{"___", "_b_", ".k2", "__x"}, 2};
+    struct Case {
+        const char* what;
+        int cell;
+    };
+    const Case cases[] = {{"a box", 21}, {"the void", 40}, {"crumbling floor", 42}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GameFixture f;
+        startLevel(f, level);
+        App& app = *f.app;
+        const Grid start = app.PlayGrid;
+        clickCell(f, c.cell);
+        for (int k = 0; k < 3; ++k) tick(f, 0);
+        EXPECT_EQ(app.PlayGrid, start);
+        EXPECT_EQ(app.carriedTiles, 2);
+        EXPECT_EQ(app.startTime, kClockNotStarted);
+        EXPECT_EQ(recordedSteps(f), Bytes{});
+    }
+}
+
+// The cell beyond a box is reached round it, never through it.
+TEST(ClickWalk, GoesRoundABoxRatherThanPushIt) {
+    GameFixture f;
+    startLevel(f, {{"kb_", "___", "__x"}});
+    App& app = *f.app;
+    const Grid start = app.PlayGrid;
+    clickCell(f, 2);
+    for (int k = 0; k < 10; ++k) tick(f, 0);
+    EXPECT_EQ(app.PlayGrid, withKaAt(start, 0, 2));
+    using namespace key_code;
+    EXPECT_EQ(recordedSteps(f), (Bytes{kDown, kRight, kRight, kUp}));
+}
+
 TEST(ClickWalk, AnyKeyStopsTheWalk) {
     GameFixture f;
     startLevel(f, kWays);

@@ -111,20 +111,27 @@ TEST(Playback, SpaceReplaysTheRestAndEscapeLeaves) {
     EXPECT_TRUE(app.Form2.visible);
 }
 
-// Only the recorded 99s spread the cheese in a playback, however long it runs.
+// Only the recorded 99s spread the cheese in a playback, however long it
+// runs: before the first replayed key, and after it, when the game's
+// clock has started.
 TEST(Playback, CheeseCountdownStandsStill) {
     GameFixture f;
     recordTour(f, "TOUR");
     App& app = *f.app;
     app.Form2.File1.doubleClick(0);
     ASSERT_GT(app.cheeseInterval, 0);
-    const std::int16_t countdown = app.cheeseCountdown;
-    const Grid board = app.PlayGrid;
-    f.sound.played.clear();
-    for (int second = 0; second < 10; ++second) tick(f, 1);
-    EXPECT_EQ(app.cheeseCountdown, countdown);
-    EXPECT_EQ(app.PlayGrid, board);
-    EXPECT_TRUE(f.sound.played.empty());
+    for (const bool replayedAKey : {false, true}) {
+        SCOPED_TRACE(replayedAKey ? "after a replayed key" : "before any key");
+        if (replayedAKey) press(f, kRight);
+        ASSERT_EQ(app.startTime > kClockNotStarted, replayedAKey);
+        const std::int16_t countdown = app.cheeseCountdown;
+        const Grid board = app.PlayGrid;
+        f.sound.played.clear();
+        for (int second = 0; second < 10; ++second) tick(f, 1);
+        EXPECT_EQ(app.cheeseCountdown, countdown);
+        EXPECT_EQ(app.PlayGrid, board);
+        EXPECT_TRUE(f.sound.played.empty());
+    }
 }
 
 TEST(Playback, OpenVideoIsContinuedWithItsTimeAndRecording) {

@@ -27,6 +27,12 @@ TEST(LevelSolving, VerdictsOfSmallLevels) {
         {"a box at the edge", levelOf({"kxb"}), Verdict::Unsolvable, 0},
         {"over the void with a tile", levelOf({"k.bx", "____"}, 1), Verdict::Solvable, 0},
         {"slow cheese", levelOf({"kbx_c"}, 0, 30), Verdict::Solvable, 1},
+        // A time unit of the cheese is two seconds, four keys at the pace of
+        // two keys a second. The box passes the cell by the cheese with the
+        // fourth key, before the cheese takes it ...
+        {"cheese outrun at two keys a second", levelOf({"kb____x", ".....c."}, 0, 1), Verdict::Solvable, 5},
+        // ... and here with the sixth, too late: a faster player may still win.
+        {"cheese that only a faster player outruns", levelOf({"kb______x", ".......c."}, 0, 1), Verdict::NotFound, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -42,7 +42,7 @@ struct Session {
     struct Seen {
         Grid board;
         std::string comment;
-        int tiles, menuLevel, pageLevel;
+        int tiles, cheeseUnit, menuLevel, pageLevel;
         bool boardShown, menuShown, pageShown, ended;
         unsigned boardDrawn, mapDrawn;
         friend bool operator==(const Seen&, const Seen&) = default;
@@ -51,6 +51,7 @@ struct Session {
         return {app.LevelGrid,
                 app.Form3.Text1.text,
                 app.Form3.vscroll1.value(),
+                app.Form3.VScroll2.value(),
                 app.Form3.HScroll1.value(),
                 app.Form2.HScroll1.value(),
                 app.Form1.visible,
@@ -82,8 +83,8 @@ const std::vector<Action> kActions = {
 struct Unsaved : ::testing::Test, Session {};
 
 TEST(UnsavedWork, AsksOnlyWhenTheActionDropsUnsavedWorkAndNeinKeepsIt) {
-    enum Work { kNothing, kBoard, kComment, kTiles };
-    for (const Work work : {kNothing, kBoard, kComment, kTiles}) {
+    enum Work { kNothing, kBoard, kComment, kTiles, kCheeseUnit };
+    for (const Work work : {kNothing, kBoard, kComment, kTiles, kCheeseUnit}) {
         for (const Action& action : kActions) {
             SCOPED_TRACE(std::string(action.name) + " with work " + std::to_string(work));
             Session fresh;
@@ -91,11 +92,12 @@ TEST(UnsavedWork, AsksOnlyWhenTheActionDropsUnsavedWorkAndNeinKeepsIt) {
             if (work == kBoard) fresh.paintCell(45, 16);
             if (work == kComment) a.Form3.Text1.type("alt, neu");
             if (work == kTiles) a.Form3.vscroll1.setValue(5);
+            if (work == kCheeseUnit) a.Form3.VScroll2.setValue(3);
             const Session::Seen before = fresh.seen();
             fresh.e.game.messages.answers = {Answer::No};
             action.run(fresh.e);
-            const bool lost = (work == kBoard && action.dropsBoard) ||
-                              ((work == kComment || work == kTiles) && action.dropsMenuFields);
+            const bool menuField = work == kComment || work == kTiles || work == kCheeseUnit;
+            const bool lost = (work == kBoard && action.dropsBoard) || (menuField && action.dropsMenuFields);
             if (lost) {
                 ASSERT_EQ(fresh.e.game.messages.texts(), std::vector<std::string>{kDiscard});
                 const Message& question = fresh.e.game.messages.shown[0];

@@ -30,6 +30,7 @@ const Level kLevels[] = {
     {"a box through crumbling floor that gives way", {"kb4_x", "_____"}},
     {"crumbling floor under Ka", {"_x_", "_b_", "k2_"}},
     {"planks that Ka crosses and the box may not", {"k_=_", "_b=_", "___x"}},
+    {"planks Ka must push from", {"x_b=k"}},
     {"one-way floors that lead round once", {"k>_.", "..v.", "xb_<"}},
     {"a slide on ice into a push", {"k~~b_x", "______"}},
     {"a barrier opened by the box", {"kb#x", "____"}},
@@ -52,12 +53,16 @@ rules::Position positionOf(const Level& level) {
     return position;
 }
 
-solver::Result solved(const Level& level, Aim aim, int cheeseEvery = 0) {
+solver::Request requestFor(const Level& level, Aim aim, int cheeseEvery = 0) {
     solver::Request request;
     request.start = positionOf(level);
     request.aim = aim;
     request.cheeseEvery = cheeseEvery;
-    return solver::solve(request);
+    return request;
+}
+
+solver::Result solved(const Level& level, Aim aim, int cheeseEvery = 0) {
+    return solver::solve(requestFor(level, aim, cheeseEvery));
 }
 
 ::testing::AssertionResult gameSolves(const Level& level, const std::vector<Direction>& keys, int cheeseEvery = 0) {
@@ -177,7 +182,40 @@ TEST(Solver, SaysUnsolvableOnlyAfterSearchingEverything) {
         SCOPED_TRACE(level.name);
         EXPECT_EQ(exhaustively(positionOf(level), 0).moves, -1);
         for (Aim aim : {Aim::Fast, Aim::FewestMoves, Aim::FewestPushes}) {
-            EXPECT_EQ(solved(level, aim).verdict, Verdict::Unsolvable);
+            const solver::Result result = solved(level, aim);
+            EXPECT_EQ(result.verdict, Verdict::Unsolvable) << static_cast<int>(aim);
+            // Every state it took was needed: one fewer, and the search has not seen everything.
+            if (result.states < 2) continue;
+            solver::Request shorter = requestFor(level, aim);
+            shorter.maxStates = result.states - 1;
+            EXPECT_EQ(solver::solve(shorter).verdict, Verdict::OutOfBudget) << static_cast<int>(aim);
+        }
+    }
+}
+
+// A position from which the boxes can never all reach target fields is
+// not searched on. Against the board's top edge a box slides to and fro
+// but never comes down off it; Ka could follow it there for long, if the
+// search went on. Ka below a box can only push it up.
+TEST(Solver, SearchesNothingBeyondBoxesThatCanNeverReachTheTargets) {
+    const struct {
+        Level level;
+        std::uint64_t mostStates;
+    } cases[] = {
+        {{"a box against the edge from the start", {"__b__", "_k__x"}}, 0},
+        {{"a box that would have to cross planks", {"kb=x"}}, 0},
+        // The start and the one push Ka can make.
+        {{"the only push is against the edge", {"_______", "x__b___", "...k..."}}, 2},
+        {{"the only push leaves two boxes for the target field on the edge",
+          {"x__b_____", "______b_x", "......k.."}},
+         2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level.name);
+        for (Aim aim : {Aim::Fast, Aim::FewestMoves, Aim::FewestPushes}) {
+            const solver::Result result = solved(c.level, aim);
+            EXPECT_EQ(result.verdict, Verdict::Unsolvable) << static_cast<int>(aim);
+            EXPECT_LE(result.states, c.mostStates) << static_cast<int>(aim);
         }
     }
 }

@@ -1,12 +1,14 @@
 // talvenmoor-tool render: a video as an animated GIF, read back with giflib.
-// Laid over each other, the frames show the board the video ends on, drawn
+// Laid over each other, the frames up to each one show the board after as
+// many steps, from the starting board to the one the video ends on, drawn
 // with the game's sprites; bad input is refused as replay refuses it.
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <stdexcept>
+
 #include "animation/sprite_palette.h"
-#include "animation/video_animation.h"
 #include "app/program_info.h"
 #include "core/replay.h"
 #include "support/fakes.h"
@@ -17,15 +19,23 @@ namespace talvenmoor::testing {
 namespace {
 
 // Ka steps right, slides over the ice, the cheese spreads without taking a
-// cell, Ka steps down and left: five steps.
-Bytes shortVideo() {
+// cell, Ka steps down and left: five steps, or the first `steps` of them.
+constexpr int kShortSteps = 5;
+Bytes shortVideo(int steps = kShortSteps) {
     const Grid level = levelRows({"k_~~~_x", "_____b_"});
     Bytes video(level.begin(), level.end());
     video.push_back(0);
-    for (std::uint8_t step : {39, 39, 99, 40, 37}) video.push_back(step);
+    const std::uint8_t keys[kShortSteps] = {39, 39, 99, 40, 37};
+    video.insert(video.end(), keys, keys + steps);
     return video;
 }
-constexpr int kShortSteps = 5;
+
+// The board the game shows after the first `steps` steps of the video.
+Grid boardAfter(int steps) {
+    const auto outcome = replayVideo(shortVideo(steps));
+    if (!std::holds_alternative<ReplayOutcome>(outcome)) throw std::runtime_error(std::get<std::string>(outcome));
+    return std::get<ReplayOutcome>(outcome).board;
+}
 
 struct Gif {
     GifFileType* file = nullptr;
@@ -49,10 +59,10 @@ struct Gif {
         return control.DelayTime;
     }
 
-    // Every frame laid over the ones before, as a viewer shows the last.
-    std::vector<GifPixelType> lastPicture() const {
+    // The frames up to `last` laid over each other, as a viewer shows that one.
+    std::vector<GifPixelType> pictureAt(int last) const {
         std::vector<GifPixelType> canvas(static_cast<std::size_t>(file->SWidth) * file->SHeight, 0);
-        for (int k = 0; k < file->ImageCount; ++k) {
+        for (int k = 0; k <= last; ++k) {
             const SavedImage& image = file->SavedImages[k];
             const GifImageDesc& place = image.ImageDesc;
             for (int y = 0; y < place.Height; ++y) {
@@ -83,8 +93,8 @@ std::vector<Rgb> drawn(const Grid& board, const IndexedSprites& sprites) {
     return picture;
 }
 
-bool samePicture(const Gif& gif, const std::vector<Rgb>& expected) {
-    const std::vector<GifPixelType> canvas = gif.lastPicture();
+bool samePicture(const Gif& gif, int frame, const std::vector<Rgb>& expected) {
+    const std::vector<GifPixelType> canvas = gif.pictureAt(frame);
     if (canvas.size() != expected.size()) return false;
     const ColorMapObject* map = gif.file->SColorMap;
     for (std::size_t k = 0; k < canvas.size(); ++k) {
@@ -99,9 +109,6 @@ bool samePicture(const Gif& gif, const std::vector<Rgb>& expected) {
 TEST(RenderCommand, OneFramePerStepAtEachSize) {
     TempFolder temp;
     temp.writeFile("KURZ.KAV", shortVideo());
-    const auto outcome = replayVideo(shortVideo());
-    ASSERT_TRUE(std::holds_alternative<ReplayOutcome>(outcome));
-    const Grid end = std::get<ReplayOutcome>(outcome).board;
     struct Case {
         const char* size;
         int base;
@@ -120,7 +127,10 @@ TEST(RenderCommand, OneFramePerStepAtEachSize) {
         EXPECT_EQ(gif.file->ImageCount, kShortSteps + 1) << c.size;
         EXPECT_EQ(gif.file->SWidth, 20 * c.pixels) << c.size;
         EXPECT_EQ(gif.file->SHeight, 20 * c.pixels) << c.size;
-        EXPECT_TRUE(samePicture(gif, drawn(end, indexSprites(c.base)))) << c.size;
+        const IndexedSprites sprites = indexSprites(c.base);
+        for (int frame = 0; frame <= kShortSteps; ++frame) {
+            EXPECT_TRUE(samePicture(gif, frame, drawn(boardAfter(frame), sprites))) << c.size << " frame " << frame;
+        }
         EXPECT_EQ(std::filesystem::status(out).permissions(), std::filesystem::perms(0666 & ~mask)) << c.size;
     }
 }
@@ -137,7 +147,8 @@ TEST(RenderCommand, FramesKeepTheRateAndTheLastIsHeld) {
         const Gif gif(temp.path() / "K.GIF");
         ASSERT_NE(gif.file, nullptr);
         for (int k = 0; k < kShortSteps; ++k) EXPECT_EQ(gif.delayOf(k), delays[static_cast<std::size_t>(k)]) << fps;
-        EXPECT_EQ(gif.delayOf(kShortSteps), kLastFrameHundredths) << fps;
+        // Two seconds, as the README tells.
+        EXPECT_EQ(gif.delayOf(kShortSteps), 200) << fps;
     }
 }
 
