@@ -129,17 +129,21 @@ TEST_F(Check, ShowsTheVerdictForTheStoredLevel) {
 }
 
 TEST(LevelCheck, TheEditorStaysInUseAndABoardChangeStopsTheSearch) {
+    // The level was just stored, so only "löschen" asks anything.
+    const std::vector<std::string> none;
+    const std::vector<std::string> sure = {"Sind Sie sicher?"};
     const struct {
         const char* name;
         std::function<void(Editing&)> change;
+        const std::vector<std::string>& questions;
     } cases[] = {
-        {"painting", [](Editing& t) { t.paint(3, 1); }},
-        {"Fill", [](Editing& t) { t.app.Form1.Command2[1].click(); }},
-        {"laden", [](Editing& t) { t.e.clickMenu(kLoad); }},
-        {"Ctrl+Z", [](Editing& t) { t.app.Form1.controlKeyDown(90); }},
-        {"another level", [](Editing& t) { t.menu.HScroll1.setValue(2); }},
-        {"löschen", [](Editing& t) { t.e.clickMenu(kDelete); }},
-        {"Menü", [](Editing& t) { t.e.clickMenu(kMenu); }},
+        {"painting", [](Editing& t) { t.paint(3, 1); }, none},
+        {"Fill", [](Editing& t) { t.app.Form1.Command2[1].click(); }, none},
+        {"laden", [](Editing& t) { t.e.clickMenu(kLoad); }, none},
+        {"Ctrl+Z", [](Editing& t) { t.app.Form1.controlKeyDown(90); }, none},
+        {"another level", [](Editing& t) { t.menu.HScroll1.setValue(2); }, none},
+        {"löschen", [](Editing& t) { t.e.clickMenu(kDelete); }, sure},
+        {"Menü", [](Editing& t) { t.e.clickMenu(kMenu); }, none},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -149,7 +153,7 @@ TEST(LevelCheck, TheEditorStaysInUseAndABoardChangeStopsTheSearch) {
         ASSERT_TRUE(t.menu.Timer1.enabled);
         EXPECT_EQ(t.menu.Label6.caption, kSearching);
         c.change(t);
-        EXPECT_TRUE(t.e.game.messages.texts().empty() || t.e.game.messages.texts().back() == "Sind Sie sicher?");
+        EXPECT_EQ(t.e.game.messages.texts(), c.questions);
         EXPECT_EQ(t.solver.stopped(), 1);
         EXPECT_FALSE(t.menu.Timer1.enabled);
         EXPECT_EQ(t.menu.Label6.caption, "");

@@ -119,24 +119,28 @@ TEST(UnsavedWork, JaGoesOnAsWithoutWork) {
         const char* name;
         std::function<void(Session&)> run;
         std::function<void(App&)> check;
+        int questions;  // one for each action that drops unsaved work
     };
     const Case cases[] = {
         {"laden of level 2",
          [](Session& s) {
-             s.app.Form3.HScroll1.setValue(2);
-             s.e.clickMenu(kLoad);
+             s.app.Form3.HScroll1.setValue(2);  // drops the comment
+             s.e.clickMenu(kLoad);              // drops the board
          },
          [](App& app) {
              EXPECT_EQ(app.LevelGrid, levelRows({"_k_bx"}));
              EXPECT_EQ(app.Form3.Text1.text, "zweiter");
-         }},
-        {"Fill", [](Session& s) { s.app.Form1.Command2[1].click(); }, [](App& app) { EXPECT_EQ(app.LevelGrid[399], 16); }},
+         },
+         2},
+        {"Fill", [](Session& s) { s.app.Form1.Command2[1].click(); }, [](App& app) { EXPECT_EQ(app.LevelGrid[399], 16); },
+         1},
         {"Menü", [](Session& s) { s.e.clickMenu(kMenu); },
          [](App& app) {
              EXPECT_TRUE(app.Form2.visible);
              EXPECT_FALSE(app.Form1.visible);
              EXPECT_EQ(app.LevelGrid, levelRows({"k_bx"}));
-         }},
+         },
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -145,8 +149,7 @@ TEST(UnsavedWork, JaGoesOnAsWithoutWork) {
         s.app.Form3.Text1.type("alt, neu");
         s.e.game.messages.answers = {Answer::Yes, Answer::Yes};
         c.run(s);
-        EXPECT_FALSE(s.e.game.messages.shown.empty());
-        for (const std::string& text : s.e.game.messages.texts()) EXPECT_EQ(text, kDiscard);
+        EXPECT_EQ(s.e.game.messages.texts(), std::vector<std::string>(static_cast<std::size_t>(c.questions), kDiscard));
         c.check(s.app);
     }
 }

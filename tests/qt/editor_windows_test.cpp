@@ -5,12 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 
+#include "qt/box_watch.h"
 #include "qt/qt_binding.h"
 #include "qt/qt_message_boxes.h"
 #include "qt/window_shots.h"
@@ -100,11 +99,9 @@ TEST_F(EditorWindows, PalettePiecesShowTheirNames) {
 TEST(EditorQuestion, DefaultsToNein) {
     QtMessageBoxes messages;
     QString defaultButton;
-    QTimer::singleShot(50, [&defaultButton] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr) return;
-        defaultButton = box->defaultButton()->text();
-        box->defaultButton()->click();
+    const BoxWatch watch([&defaultButton](QMessageBox& box) {
+        defaultButton = box.defaultButton()->text();
+        box.defaultButton()->click();
     });
     EXPECT_FALSE(messages.confirmLoss("Änderungen verwerfen?"));
     EXPECT_EQ(defaultButton, "Nein");

@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include "core/keys.h"
+#include "qt/box_watch.h"
 #include "qt/qt_binding.h"
 #include "qt/qt_message_boxes.h"
 #include "shell/startup.h"
@@ -57,13 +58,13 @@ protected:
     // event loop; then the box is answered.
     void solveWith(int code) {
         QTimer::singleShot(50, [this] { clock.advance(30); });
-        QTimer::singleShot(800, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box == nullptr) return;
-            shownText = box->text();
-            boxOwner = box->windowHandle()->transientParent();
-            box->buttons().first()->click();
-        });
+        const BoxWatch watch(
+            [this](QMessageBox& box) {
+                shownText = box.text();
+                boxOwner = box.windowHandle()->transientParent();
+                box.buttons().first()->click();
+            },
+            800);
         key(code);
     }
 

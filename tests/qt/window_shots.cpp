@@ -6,10 +6,10 @@
 #include <QDir>
 #include <QPainter>
 #include <filesystem>
-#include <fstream>
+#include <stdexcept>
 
 #include "storage/data_file.h"
-#include "support/game_fixture.h"
+#include "storage/level_sources.h"
 
 namespace talvenmoor::testing {
 
@@ -22,9 +22,11 @@ QString shotPath(const std::string& name) {
 
 Bytes shippedDataFile() {
     const std::filesystem::path shipped = std::filesystem::path(CONTENT_DIR) / kDataFileName;
-    if (!std::filesystem::exists(shipped)) return blankDataFile();
-    std::ifstream in(shipped, std::ios::binary);
-    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto data = readFileBytes(shipped);
+    if (const auto* problem = std::get_if<Problem>(&data)) {
+        throw std::runtime_error(shipped.string() + ": " + problem->message);
+    }
+    return std::get<Bytes>(std::move(data));
 }
 
 void saveShot(QWidget& window, const std::string& name) { ASSERT_TRUE(window.grab().save(shotPath(name))); }

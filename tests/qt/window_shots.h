@@ -10,7 +10,8 @@
 
 namespace talvenmoor::testing {
 
-// The data file the build packs, or a blank one where it is missing.
+// The data file the build packs. Throws when it cannot be read: the
+// windows are to be seen with the shipped levels, never with empty ones.
 Bytes shippedDataFile();
 // Writes the window as SCREENSHOT_DIR/name.png.
 void saveShot(QWidget& window, const std::string& name);

@@ -1,5 +1,6 @@
-// Every shipped level with a solution is played from the packed data file
-// through the menu and the board window's key handler, and ends solved. The
+// Every shipped level is played by its solution from the packed data file
+// through the menu and the board window's key handler, and ends solved;
+// the levels played are as many as the packed data file holds. The
 // cheese spreads as it does for a player who presses two keys a second:
 // every 2 x 2 x time unit keys, the pace the level bank is proven at.
 #include <gtest/gtest.h>
@@ -31,10 +32,10 @@ TEST(ShippedLevels, RecordedSolutionsSolveTheirLevels) {
         if (name == kHeaderFileName) continue;
         const auto level = parseLevelText(text);
         ASSERT_TRUE(std::holds_alternative<LevelSource>(level)) << name;
+        SCOPED_TRACE(name);
         const std::string& solution = std::get<LevelSource>(level).solution;
         const int cheeseEvery = kKeysPerCheeseUnit * std::get<LevelSource>(level).record.cheeseUnit;
-        if (solution.empty()) continue;
-        SCOPED_TRACE(name);
+        EXPECT_FALSE(solution.empty()) << "a shipped level without a solution";
         GameFixture f;
         f.install(std::get<Bytes>(data));
         f.start();
@@ -54,7 +55,9 @@ TEST(ShippedLevels, RecordedSolutionsSolveTheirLevels) {
         EXPECT_EQ(f.messages.shown.size(), 1u);
         ++played;
     }
-    EXPECT_GT(played, 0);
+    const auto packed = unpackSources(std::get<Bytes>(data));
+    ASSERT_TRUE(std::holds_alternative<SourceFiles>(packed));
+    EXPECT_EQ(played, static_cast<int>(std::get<SourceFiles>(packed).size()) - 1) << "besides the header";
 }
 
 // The editor stores a level only with exactly one Ka, so every shipped level
