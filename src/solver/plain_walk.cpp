@@ -9,12 +9,10 @@
 
 namespace talvenmoor::solver {
 
-namespace {
-bool open(int code) {
+bool PlainWalk::open(int code) {
     const int ground = groundOf(code);
     return (ground == level_code::kFloor || ground == level_code::kTarget) && occupantOf(code) != occupant_code::kBox;
 }
-}  // namespace
 
 bool PlainWalk::suits(const rules::Position& start) {
     return start.carriedTiles == 0 && std::all_of(start.PlayGrid.begin(), start.PlayGrid.end(), [](int code) {

@@ -18,6 +18,8 @@ public:
     // The level holds nothing but void, floor, target fields, boxes and Ka,
     // and Ka carries no tiles.
     static bool suits(const rules::Position& start);
+    // Floor or a target field with no box on it (Ka may be there).
+    static bool open(int code);
 
     // Every cell Ka reaches from `start` on the board, fewest keys first.
     void from(const Grid& board, int start);

@@ -15,15 +15,20 @@ namespace {
 constexpr std::uint16_t kFar = std::numeric_limits<std::uint16_t>::max();
 }  // namespace
 
-PushDistances::PushDistances(const StateLayout& layout, const Grid& start) : layout_(layout) {
+PushDistances::PushDistances(const StateLayout& layout, const Grid& start, Towards towards) : layout_(layout) {
     int boxes = 0;
     for (int cell = 0; cell < kCells; ++cell) {
-        if (terrain(start[static_cast<std::size_t>(cell)]) == level_code::kTarget) {
+        const int code = start[static_cast<std::size_t>(cell)];
+        const bool box = occupant(code) == occupant_code::kBox;
+        if (towards == Towards::StartCells ? box : terrain(code) == level_code::kTarget) {
             targets_.push_back(static_cast<std::int16_t>(cell));
         }
-        boxes += occupant(start[static_cast<std::size_t>(cell)]) == occupant_code::kBox;
+        boxes += box;
     }
     spareBoxes_ = std::max(0, boxes - static_cast<int>(targets_.size()));
+    // A push in `direction` brings the box from `from` to `to`, Ka behind it:
+    // found backwards from a target field, forwards from a start cell.
+    const int sign = towards == Towards::TargetFields ? -1 : 1;
     for (std::int16_t target : targets_) {
         std::array<std::uint16_t, kCells> distance;
         distance.fill(kFar);
@@ -31,15 +36,18 @@ PushDistances::PushDistances(const StateLayout& layout, const Grid& start) : lay
         std::vector<int> open = {target};
         for (std::size_t at = 0; at < open.size(); ++at) {
             const int arrived = open[at];
-            // A push in `direction` brought the box from `from` to `arrived`, Ka behind it.
             for (Direction direction : rules::kDirections) {
-                const auto from = neighbour(arrived, opposite(direction));
-                if (!from || !layout.boxMayStand(*from) || distance[static_cast<std::size_t>(*from)] != kFar) continue;
-                const auto behind = neighbour(*from, opposite(direction));
-                if (!behind || !layout.kaMayStand(*behind)) continue;
-                distance[static_cast<std::size_t>(*from)] =
+                const Direction way = sign < 0 ? opposite(direction) : direction;
+                const int next = nextCell(arrived, way);
+                if (next == kNoCell || !layout.boxMayStand(next) || distance[static_cast<std::size_t>(next)] != kFar) {
+                    continue;
+                }
+                const int from = sign < 0 ? next : arrived;
+                const int behind = nextCell(from, opposite(direction));
+                if (behind == kNoCell || !layout.kaMayStand(behind)) continue;
+                distance[static_cast<std::size_t>(next)] =
                     static_cast<std::uint16_t>(distance[static_cast<std::size_t>(arrived)] + 1);
-                open.push_back(*from);
+                open.push_back(next);
             }
         }
         distance_.push_back(distance);

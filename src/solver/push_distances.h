@@ -4,6 +4,10 @@
 // and no other box is in the way; so whatever tiles, barriers, crumbling
 // floor or cheese do later, no real solution needs fewer pushes. A box on
 // a cell with no way to any target field is stuck for good.
+//
+// Counted the other way, from the cells the boxes start on, the same
+// numbers bound the pulls a search backwards from the solved board needs
+// to bring every box back where the level starts it.
 #pragma once
 
 #include <array>
@@ -18,11 +22,15 @@ namespace talvenmoor::solver {
 class PushDistances {
 public:
     static constexpr int kNever = 1 << 20;
+    // Where the boxes are to go: onto the target fields by pushes, or back
+    // onto the cells they start on by pulls.
+    enum class Towards { TargetFields, StartCells };
 
-    PushDistances(const StateLayout& layout, const Grid& start);
+    PushDistances(const StateLayout& layout, const Grid& start, Towards towards = Towards::TargetFields);
 
-    // The fewest pushes that give every target field a box of its own, each
-    // box counted from where it stands; kNever when that cannot be done.
+    // The fewest pushes (or pulls) that give every target field (start
+    // cell) a box of its own, each box counted from where it stands; kNever
+    // when that cannot be done.
     int lowerBound(const Grid& board) const;
     // Boxes beyond one for each target field.
     int spareBoxes() const { return spareBoxes_; }

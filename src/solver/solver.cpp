@@ -2,14 +2,18 @@
 // state is expanded by every board-changing key from every cell Ka can walk
 // to, at the cost of the walk and the key. A* with the push lower bound
 // finds the fewest moves or pushes; the fast search takes the state that
-// looks closest to solved first. With the cheese spreading, every key is a
-// step of its own, since walking takes time too.
+// looks closest to solved first, on plain levels from the solved board as
+// well, and runs twice at once on two cores. With the cheese spreading,
+// every key is a step of its own, since walking takes time too.
 #include "solver/solver.h"
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
+#include <optional>
 #include <queue>
 #include <stdexcept>
+#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -19,6 +23,7 @@
 #include "solver/frozen_boxes.h"
 #include "solver/next_cell.h"
 #include "solver/plain_walk.h"
+#include "solver/pull_search.h"
 #include "solver/push_distances.h"
 #include "solver/state_layout.h"
 #include "solver/state_table.h"
@@ -53,10 +58,16 @@ void moveKa(rules::Position& position, int cell) {
     position.playerCell = static_cast<std::int16_t>(cell);
 }
 
+// Of two states that look as close to solved, the fast search takes the
+// one reached with fewer moves, or the one with more: two searches that
+// differ only in that go different ways through a level.
+enum class Ties { FewerMoves, MoreMoves };
+
 class Search {
 public:
-    explicit Search(const Request& request)
+    Search(const Request& request, Ties ties)
         : request_(request),
+          ties_(ties),
           perKey_(request.cheeseEvery > 0),
           normaliseKa_(!perKey_ && request.aim != Aim::FewestMoves),
           symmetricWalks_(walksGoBothWays(request.start.PlayGrid)),
@@ -68,7 +79,12 @@ public:
           pruneCorrals_(request.aim == Aim::Fast && plain_),
           table_(layout_.bytes()),
           buffer_(layout_.bytes()),
-          maxStates_(request.maxStates > 0 ? request.maxStates : defaultMaxStates(request.start, request.cheeseEvery)) {}
+          maxStates_(request.maxStates > 0 ? request.maxStates : defaultMaxStates(request.start, request.cheeseEvery)) {
+        // Its first states, Ka in each area of the solved board, must fit.
+        if (request.aim == Aim::Fast && !perKey_ && maxStates_ >= kCells && PullSearch::suits(request.start)) {
+            pull_.emplace(request.start, layout_);
+        }
+    }
 
     Result run();
 
@@ -85,11 +101,16 @@ private:
     // every `cheeseEvery` keys. Returns the keys since it last spread.
     int cheeseAfterKey(rules::Position& position, int countdown) const;
     void queue(std::uint32_t node, std::uint32_t cost, int lowerBound);
+    // One step of the search from the solved board; true when it met a state
+    // of the forward search.
+    bool pullStep();
+    std::size_t states() const { return table_.size() + (pull_ ? pull_->states() : 0); }
     int representativeCell(const rules::Position& position);
     std::vector<Direction> keysTo(std::uint32_t node);
     Result finished(Verdict verdict, std::vector<Direction> keys = {});
 
     const Request& request_;
+    const Ties ties_;
     const bool perKey_;
     const bool normaliseKa_;
     const bool symmetricWalks_;
@@ -110,7 +131,13 @@ private:
     rules::Walk walk_;
     rules::Walk regionWalk_;
     std::vector<std::int16_t> backwards_;
+    // The fast search on a plain level with a box for every target field
+    // searches from the solved board too.
+    std::optional<PullSearch> pull_;
+    // Where a solution was found: the forward state, and the state the
+    // search from the solved board met it in, if it was that.
     std::uint32_t goal_ = kNoNode;
+    std::uint32_t goalPull_ = kNoNode;
     bool full_ = false;
     SteadyClock::time_point started_ = SteadyClock::now();
 };
@@ -128,6 +155,7 @@ void Search::queue(std::uint32_t node, std::uint32_t cost, int lowerBound) {
     if (request_.aim == Aim::Fast) {
         first = static_cast<std::uint64_t>(lowerBound);
         second = std::min<std::uint64_t>(cost, 255);
+        if (ties_ == Ties::MoreMoves) second = 255 - second;
     } else {
         first = cost + static_cast<std::uint64_t>(lowerBound);
         second = std::min<std::uint64_t>(static_cast<std::uint64_t>(lowerBound), 255);
@@ -192,7 +220,14 @@ void Search::consider(std::uint32_t parent, rules::Position& position, const rul
         queue(known, cost, distances_.lowerBound(position.PlayGrid));
         return;
     }
-    if (table_.size() >= maxStates_) {
+    if (pull_) {
+        goalPull_ = pull_->find(buffer_);
+        if (goalPull_ != kNoNode) {
+            goal_ = table_.add(buffer_, info);
+            return;
+        }
+    }
+    if (states() >= maxStates_) {
         full_ = true;
         return;
     }
@@ -257,26 +292,41 @@ void Search::expand(std::uint32_t node) {
     }
 }
 
+bool Search::pullStep() {
+    const std::size_t most = maxStates_ - std::min<std::uint64_t>(maxStates_, table_.size());
+    goalPull_ = pull_->step(most, [&](std::span<const std::uint8_t> state) {
+        goal_ = table_.find(state);
+        return goal_ != kNoNode;
+    });
+    return goalPull_ != kNoNode;
+}
+
 std::vector<Direction> Search::keysTo(std::uint32_t node) {
-    std::vector<std::uint32_t> chain;
-    for (; table_.info(node).parent != kNoNode; node = table_.info(node).parent) chain.push_back(node);
+    std::vector<Push> pushes;
+    for (; table_.info(node).parent != kNoNode; node = table_.info(node).parent) {
+        const NodeInfo& info = table_.info(node);
+        pushes.push_back({info.fromCell, static_cast<Direction>(info.key)});
+    }
+    std::reverse(pushes.begin(), pushes.end());
+    if (goalPull_ != kNoNode) {
+        const std::vector<Push> rest = pull_->pushesToSolved(goalPull_);
+        pushes.insert(pushes.end(), rest.begin(), rest.end());
+    }
     // A state may stand for Ka anywhere in a region, so the walks are found
     // again from where Ka really is, playing the keys from the start.
     std::vector<Direction> keys;
     rules::Position position = request_.start;
     int countdown = 0;
-    for (auto link = chain.rbegin(); link != chain.rend(); ++link) {
-        const NodeInfo& info = table_.info(*link);
+    for (const Push& push : pushes) {
         if (!perKey_) {
             walk_.from(position);
-            for (Direction step : walk_.pathTo(info.fromCell)) {
+            for (Direction step : walk_.pathTo(push.kaCell)) {
                 rules::pressKey(position, step);
                 keys.push_back(step);
             }
         }
-        const auto key = static_cast<Direction>(info.key);
-        rules::pressKey(position, key);
-        keys.push_back(key);
+        rules::pressKey(position, push.direction);
+        keys.push_back(push.direction);
         countdown = cheeseAfterKey(position, countdown);
     }
     return keys;
@@ -285,7 +335,7 @@ std::vector<Direction> Search::keysTo(std::uint32_t node) {
 Result Search::finished(Verdict verdict, std::vector<Direction> keys) {
     Result result;
     result.verdict = verdict;
-    result.states = table_.size();
+    result.states = states();
     result.seconds = std::chrono::duration<double>(SteadyClock::now() - started_).count();
     if (verdict != Verdict::Solved) return result;
     // Played once more by the rules: the counts, and the proof.
@@ -328,7 +378,9 @@ Result Search::run() {
         info.closed = true;
         if (info.solved) return finished(Verdict::Solved, keysTo(node));
         expand(node);
-        if (goal_ != kNoNode) return finished(Verdict::Solved, keysTo(goal_));
+        if (goal_ != kNoNode || (pull_ && !pull_->exhausted() && pullStep())) {
+            return finished(Verdict::Solved, keysTo(goal_));
+        }
         if (++sinceClockCheck == kExpansionsPerClockCheck) {
             sinceClockCheck = 0;
             const double seconds = std::chrono::duration<double>(SteadyClock::now() - started_).count();
@@ -345,8 +397,39 @@ Result solve(const Request& request) {
         occupant(request.start.PlayGrid[static_cast<std::size_t>(request.start.playerCell)]) != occupant_code::kKa) {
         throw std::invalid_argument("the start position has no Ka on its player cell");
     }
-    Search search(request);
-    return search.run();
+    if (request.aim != Aim::Fast || std::thread::hardware_concurrency() < 2) {
+        return Search(request, Ties::FewerMoves).run();
+    }
+    // Two fast searches, one on each core, with half the states each; the
+    // first to know the answer stops the other.
+    std::stop_source stop;
+    const std::stop_callback relay(request.stop, [&] { stop.request_stop(); });
+    Request half = request;
+    half.maxStates = std::max<std::uint64_t>(
+        1, (request.maxStates > 0 ? request.maxStates : defaultMaxStates(request.start, request.cheeseEvery)) / 2);
+    half.stop = stop.get_token();
+    const auto searchOnce = [&](Ties ties, Result& result, std::exception_ptr& failure) {
+        try {
+            result = Search(half, ties).run();
+            if (result.verdict == Verdict::OutOfBudget) return;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        stop.request_stop();
+    };
+    Result other;
+    std::exception_ptr otherFailure;
+    std::thread helper(searchOnce, Ties::MoreMoves, std::ref(other), std::ref(otherFailure));
+    Result mine;
+    std::exception_ptr myFailure;
+    searchOnce(Ties::FewerMoves, mine, myFailure);
+    helper.join();
+    if (myFailure) std::rethrow_exception(myFailure);
+    if (otherFailure) std::rethrow_exception(otherFailure);
+    Result& answer = mine.verdict != Verdict::OutOfBudget ? mine : other;
+    answer.states = mine.states + other.states;
+    answer.seconds = std::max(mine.seconds, other.seconds);
+    return answer;
 }
 
 std::uint64_t defaultMaxStates(const rules::Position& start, int cheeseEvery) {
