@@ -63,11 +63,20 @@ void moveKa(rules::Position& position, int cell) {
 // differ only in that go different ways through a level.
 enum class Ties { FewerMoves, MoreMoves };
 
+// How a fast search goes about it; the others find the fewest moves or
+// pushes from the start alone.
+struct Manner {
+    Ties ties = Ties::FewerMoves;
+    // On a plain level with a box for every target field, from the solved
+    // board too.
+    bool fromBothEnds = false;
+};
+
 class Search {
 public:
-    Search(const Request& request, Ties ties)
+    Search(const Request& request, Manner manner)
         : request_(request),
-          ties_(ties),
+          ties_(manner.ties),
           perKey_(request.cheeseEvery > 0),
           normaliseKa_(!perKey_ && request.aim != Aim::FewestMoves),
           symmetricWalks_(walksGoBothWays(request.start.PlayGrid)),
@@ -81,7 +90,8 @@ public:
           buffer_(layout_.bytes()),
           maxStates_(request.maxStates > 0 ? request.maxStates : defaultMaxStates(request.start, request.cheeseEvery)) {
         // Its first states, Ka in each area of the solved board, must fit.
-        if (request.aim == Aim::Fast && !perKey_ && maxStates_ >= kCells && PullSearch::suits(request.start)) {
+        if (manner.fromBothEnds && request.aim == Aim::Fast && !perKey_ && maxStates_ >= kCells &&
+            PullSearch::suits(request.start)) {
             pull_.emplace(request.start, layout_);
         }
     }
@@ -390,27 +400,18 @@ Result Search::run() {
     return finished(full_ ? Verdict::OutOfBudget : Verdict::Unsolvable);
 }
 
-}  // namespace
-
-Result solve(const Request& request) {
-    if (request.start.playerCell < 0 || request.start.playerCell >= kCells ||
-        occupant(request.start.PlayGrid[static_cast<std::size_t>(request.start.playerCell)]) != occupant_code::kKa) {
-        throw std::invalid_argument("the start position has no Ka on its player cell");
-    }
-    if (request.aim != Aim::Fast || std::thread::hardware_concurrency() < 2) {
-        return Search(request, Ties::FewerMoves).run();
-    }
-    // Two fast searches, one on each core, with half the states each; the
-    // first to know the answer stops the other.
+// Two fast searches from both ends, one on each core, with half the states
+// each; the first to know the answer stops the other.
+Result fromBothEndsTwice(const Request& request) {
+    if (std::thread::hardware_concurrency() < 2) return Search(request, Manner{Ties::FewerMoves, true}).run();
     std::stop_source stop;
     const std::stop_callback relay(request.stop, [&] { stop.request_stop(); });
     Request half = request;
-    half.maxStates = std::max<std::uint64_t>(
-        1, (request.maxStates > 0 ? request.maxStates : defaultMaxStates(request.start, request.cheeseEvery)) / 2);
+    half.maxStates = std::max<std::uint64_t>(1, request.maxStates / 2);
     half.stop = stop.get_token();
     const auto searchOnce = [&](Ties ties, Result& result, std::exception_ptr& failure) {
         try {
-            result = Search(half, ties).run();
+            result = Search(half, Manner{ties, true}).run();
             if (result.verdict == Verdict::OutOfBudget) return;
         } catch (...) {
             failure = std::current_exception();
@@ -430,6 +431,29 @@ Result solve(const Request& request) {
     answer.states = mine.states + other.states;
     answer.seconds = std::max(mine.seconds, other.seconds);
     return answer;
+}
+
+}  // namespace
+
+Result solve(const Request& request) {
+    if (request.start.playerCell < 0 || request.start.playerCell >= kCells ||
+        occupant(request.start.PlayGrid[static_cast<std::size_t>(request.start.playerCell)]) != occupant_code::kKa) {
+        throw std::invalid_argument("the start position has no Ka on its player cell");
+    }
+    if (request.aim != Aim::Fast) return Search(request, Manner{}).run();
+    const std::uint64_t most =
+        request.maxStates > 0 ? request.maxStates : defaultMaxStates(request.start, request.cheeseEvery);
+    Request first = request;
+    first.maxStates = std::min(most, request.firstStates);
+    const Result small = Search(first, Manner{}).run();
+    if (small.verdict != Verdict::OutOfBudget || first.maxStates == most || request.stop.stop_requested()) return small;
+    Request rest = request;
+    rest.maxStates = most;
+    rest.maxSeconds = request.maxSeconds - small.seconds;
+    Result result = fromBothEndsTwice(rest);
+    result.states += small.states;
+    result.seconds += small.seconds;
+    return result;
 }
 
 std::uint64_t defaultMaxStates(const rules::Position& start, int cheeseEvery) {

@@ -1,8 +1,6 @@
-// The search from the solved board: the levels it takes on, and pulls that,
-// undone as pushes and played by the rules from the level's start, solve
-// the level. That the solver leaves it out where a cell of ours makes a
-// pull wrong the solver's own tests show on unsolvable levels with planks
-// and tiles.
+// The search from the solved board: the levels it takes on (plain ones,
+// where Ka's region is the same to both ends), and pulls that, undone as
+// pushes and played by the rules from the level's start, solve the level.
 #include <gtest/gtest.h>
 
 #include "rules/walk.h"

@@ -45,6 +45,16 @@ const Level kLevels[] = {
     {"two boxes into a corner room", {"xx__", "__b_", "._bk", ".___"}},
 };
 
+const Level kUnsolvable[] = {
+    {"one tile for two gaps", {"kb._x", "__.__"}, 1},
+    {"a box in a corner", {"b___", "_k_x"}},
+    {"more target fields than boxes", {"kbxx"}},
+    {"a box that would have to cross planks", {"kb=x"}},
+    {"a box pushed into a corner of void", {"..k__", "..b._", "x__._"}},
+    {"a box that can only be pushed into a corral", {"xkb_", "__._"}},
+    {"two boxes that freeze each other on the way", {"x_kb_", "x_b._", "___._"}},
+};
+
 rules::Position positionOf(const Level& level) {
     rules::Position position;
     convertLevelToPlay(levelRows(level.rows), position.PlayGrid);
@@ -141,6 +151,26 @@ TEST(Solver, SolutionsEndSolvedInTheGameWithTheFewestMovesOrPushes) {
     }
 }
 
+// The fast search goes on as two searches on two cores, on plain levels
+// from both ends, once its first states are spent: here at once.
+TEST(Solver, TheFastSearchFromBothEndsSolvesWhatCanBeSolvedAndNothingElse) {
+    const auto fromBothEnds = [](const Level& level) {
+        solver::Request request = requestFor(level, Aim::Fast);
+        request.firstStates = 1;
+        return solver::solve(request);
+    };
+    for (const Level& level : kLevels) {
+        SCOPED_TRACE(level.name);
+        const solver::Result result = fromBothEnds(level);
+        ASSERT_EQ(result.verdict, Verdict::Solved);
+        EXPECT_TRUE(gameSolves(level, result.keys));
+    }
+    for (const Level& level : kUnsolvable) {
+        SCOPED_TRACE(level.name);
+        EXPECT_EQ(fromBothEnds(level).verdict, Verdict::Unsolvable);
+    }
+}
+
 TEST(Solver, RacesTheCheeseThatSpreadsEveryFewKeys) {
     // The box must pass the cell beside the cheese before the cheese takes it.
     const Level race{"race", {"kb__x", "...c."}};
@@ -169,16 +199,7 @@ TEST(Solver, FindsTheFewestMovesWhileTheCheeseSpreads) {
 }
 
 TEST(Solver, SaysUnsolvableOnlyAfterSearchingEverything) {
-    const Level unsolvable[] = {
-        {"one tile for two gaps", {"kb._x", "__.__"}, 1},
-        {"a box in a corner", {"b___", "_k_x"}},
-        {"more target fields than boxes", {"kbxx"}},
-        {"a box that would have to cross planks", {"kb=x"}},
-        {"a box pushed into a corner of void", {"..k__", "..b._", "x__._"}},
-        {"a box that can only be pushed into a corral", {"xkb_", "__._"}},
-        {"two boxes that freeze each other on the way", {"x_kb_", "x_b._", "___._"}},
-    };
-    for (const Level& level : unsolvable) {
+    for (const Level& level : kUnsolvable) {
         SCOPED_TRACE(level.name);
         EXPECT_EQ(exhaustively(positionOf(level), 0).moves, -1);
         for (Aim aim : {Aim::Fast, Aim::FewestMoves, Aim::FewestPushes}) {
