@@ -157,9 +157,7 @@ TEST(ClickWalk, NoWalkInAPlaybackOrAStoppedGame) {
     press(f, key_code::kEscape);
     clickCell(f, kFar);
     EXPECT_EQ(app.playerCell, 1) << "a stopped game";
-    app.Form7.Text2.text = "WEG";
-    app.Form7.Check1.setValue(0);
-    app.Form7.Command2.click();
+    leaveWithVideo(f, "WEG");
 
     app.Form2.File1.doubleClick(0);
     ASSERT_EQ(app.playState, kPlayback);
@@ -193,10 +191,7 @@ TEST(ClickWalk, PlaybackOfAWalkEndsOnTheSameBoard) {
     clickCell(f, kFar);
     for (int k = 0; k < 10; ++k) tick(f, 0);
     const Grid walked = app.PlayGrid;
-    press(f, key_code::kEscape);
-    app.Form7.Text2.text = "WEG";
-    app.Form7.Check1.setValue(0);
-    app.Form7.Command2.click();
+    leaveWithVideo(f, "WEG");
     ASSERT_TRUE(f.temp.has("WEG.KAV"));
 
     app.Form2.File1.doubleClick(0);

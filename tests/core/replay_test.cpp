@@ -27,11 +27,8 @@ ReplayOutcome recordTour(GameFixture& f, const std::string& name) {
     tick(f, 1);  // the countdown of 2 runs out: a spread, recorded as 99
     pressAll(f, {kRight, kRight, kUp, kRight, kDown, kLeft, kDown, kRight});
     tick(f, 1);
-    press(f, kEscape);
     const ReplayOutcome left{f.app->PlayGrid, f.app->carriedTiles, false};
-    f.app->Form7.Check1.setValue(0);
-    f.app->Form7.Text2.text = name;
-    f.app->Form7.Command2.click();
+    leaveWithVideo(f, name);
     return left;
 }
 
@@ -139,11 +136,9 @@ TEST(Playback, OpenVideoIsContinuedWithItsTimeAndRecording) {
     startLevel(f, kTour);
     pressAll(f, {kRight, kDown});
     tick(f, 3 * 60 + 7);
-    press(f, kEscape);
     const Grid left = f.app->PlayGrid;
     const std::int16_t countdown = f.app->cheeseCountdown;
-    f.app->Form7.Text2.text = "WEITER";
-    f.app->Form7.Command2.click();
+    leaveWithVideo(f, "WEITER", true);
     const Bytes video = f.temp.readFile("WEITER.KAV");
     App& app = *f.app;
     app.Form2.File1.doubleClick(0);
@@ -163,9 +158,7 @@ TEST(Playback, OpenVideoLeftWithKaOnAnArrowGoesOnFromThere) {
     GameFixture f;
     startLevel(f, {{"k>__x", "__b__"}});
     press(f, kRight);
-    press(f, kEscape);
-    f.app->Form7.Text2.text = "PFEIL";
-    f.app->Form7.Command2.click();
+    leaveWithVideo(f, "PFEIL", true);
     App& app = *f.app;
     app.Form2.File1.doubleClick(0);
     EXPECT_EQ(app.playerCell, 1);

@@ -72,6 +72,14 @@ void clickCell(GameFixture& f, int cell, int button) {
     f.app->Form1.Picture1.mouseDown({button, columnOf(cell) * h + h / 2, rowOf(cell) * h + h / 2});
 }
 
+void leaveWithVideo(GameFixture& f, const std::string& name, bool open) {
+    SaveDialogWindow& dialog = f.app->Form7;
+    if (!dialog.visible) press(f, key_code::kEscape);
+    dialog.Check1.setValue(open ? 1 : 0);
+    dialog.Text2.text = name;
+    dialog.Command2.click();
+}
+
 void tick(GameFixture& f, int seconds) {
     f.clock.advance(seconds);
     f.app->Form1.Timer1.tick();

@@ -37,6 +37,10 @@ void press(GameFixture& f, int key);
 void pressAll(GameFixture& f, const std::vector<int>& keys);
 // A press of a mouse button (1 left, 2 right) on the middle of a board cell.
 void clickCell(GameFixture& f, int cell, int button = 1);
+// Leaves the game keeping its video: ESC into the save dialog, unless the
+// game stopped there already, the video's name, "Video offen" ticked when
+// `open`, and "Menü".
+void leaveWithVideo(GameFixture& f, const std::string& name, bool open = false);
 // Moves the clock on and lets the board timer tick once.
 void tick(GameFixture& f, int seconds = 1);
 

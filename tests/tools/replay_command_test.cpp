@@ -37,11 +37,8 @@ TEST(ReplayCommand, GivesTheBoardTheGameEndedWith) {
             tick(f, 1);
             tick(f, 1);
             pressAll(f, keys);
-            press(f, 27);
             const std::string expected = expectedReport(*f.app, false);
-            f.app->Form7.Check1.setValue(open ? 1 : 0);
-            f.app->Form7.Text2.text = "FILM";
-            f.app->Form7.Command2.click();
+            leaveWithVideo(f, "FILM", open);
             ASSERT_TRUE(f.temp.has("FILM.KAV"));
             const ToolRun run = runReplay(f.temp.path() / "FILM.KAV");
             EXPECT_EQ(run.status, 0);
@@ -70,11 +67,8 @@ TEST(ReplayCommand, KeyThatOnlyTookTilesIsReplayed) {
     App& app = *f.app;
     ASSERT_EQ(app.carriedTiles, 1);
     const Grid seen = app.PlayGrid;
-    press(f, 27);
     const std::string expected = expectedReport(app, false);
-    app.Form7.Check1.setValue(0);
-    app.Form7.Text2.text = "KACHEL";
-    app.Form7.Command2.click();
+    leaveWithVideo(f, "KACHEL");
     ASSERT_TRUE(f.temp.has("KACHEL.KAV"));
     EXPECT_EQ(runReplay(f.temp.path() / "KACHEL.KAV").output, expected);
 
@@ -95,11 +89,8 @@ TEST(ReplayCommand, GameWalkedByClicksReplays) {
     clickCell(f, 20);
     for (int k = 0; k < 10; ++k) tick(f, 0);
     ASSERT_EQ(f.app->playerCell, 20);
-    press(f, 27);
     const std::string expected = expectedReport(*f.app, false);
-    f.app->Form7.Check1.setValue(0);
-    f.app->Form7.Text2.text = "KLICK";
-    f.app->Form7.Command2.click();
+    leaveWithVideo(f, "KLICK");
     const ToolRun run = runReplay(f.temp.path() / "KLICK.KAV");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.output, expected);

@@ -96,22 +96,32 @@ TEST_F(SolveCommand, SolvesEveryKindOfLevelFileInTheGame) {
 TEST_F(SolveCommand, LetsTheCheeseSpreadOnlyWhenAsked) {
     const LevelSpec race{{"kb__x", "...c."}};
     const std::string path = levelSource("race.txt", race);
-    const ToolRun still = runTool({"solve", path});
-    EXPECT_EQ(still.status, 0);
-    EXPECT_TRUE(still.output.starts_with("cheese: does not spread (--cheese-every K lets it spread every K moves)\n"));
-    ASSERT_TRUE(solutionIn(still.output).has_value());
-    EXPECT_TRUE(playsToSolved(race, solutionIn(still.output)->keys));
-
-    const ToolRun spreading = runTool({"solve", path, "--cheese-every", "2"});
-    EXPECT_EQ(spreading.status, 0);
-    EXPECT_TRUE(spreading.output.starts_with("cheese: spreads every 2 moves\n"));
-    ASSERT_TRUE(solutionIn(spreading.output).has_value());
-    EXPECT_TRUE(playsToSolved(race, solutionIn(spreading.output)->keys, 2));
-
-    const ToolRun lost = runTool({"solve", path, "--cheese-every", "1"});
-    EXPECT_EQ(lost.status, 1);
-    EXPECT_TRUE(std::regex_search(lost.output, std::regex(R"(\nstates: \d+ seconds: \d+\.\d\d\nunsolvable\n$)")))
-        << lost.output;
+    struct Case {
+        std::vector<std::string> options;
+        std::string firstLine;
+        int cheeseEvery;  // as the solution is played; -1: the cheese wins
+    };
+    const Case cases[] = {
+        {{}, "cheese: does not spread (--cheese-every K lets it spread every K moves)", 0},
+        {{"--cheese-every", "2"}, "cheese: spreads every 2 moves", 2},
+        {{"--cheese-every", "1"}, "cheese: spreads every 1 moves", -1},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = {"solve", path};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const ToolRun run = runTool(arguments);
+        SCOPED_TRACE(run.output + run.errors);
+        EXPECT_TRUE(run.output.starts_with(c.firstLine + "\n"));
+        if (c.cheeseEvery < 0) {
+            EXPECT_EQ(run.status, 1);
+            EXPECT_TRUE(std::regex_search(run.output, std::regex(R"(\nstates: \d+ seconds: \d+\.\d\d\nunsolvable\n$)")));
+            continue;
+        }
+        EXPECT_EQ(run.status, 0);
+        const auto printed = solutionIn(run.output);
+        ASSERT_TRUE(printed.has_value());
+        EXPECT_TRUE(playsToSolved(race, printed->keys, c.cheeseEvery));
+    }
 }
 
 TEST_F(SolveCommand, SaysWhenThereIsNoSolution) {
