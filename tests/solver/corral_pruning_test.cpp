@@ -32,6 +32,10 @@ TEST(CorralPruning, KeepsOnlyThePushesIntoACorral) {
         {"a target field in a corner behind two boxes", {"k__b", "__bx"}, 0, Outcome::SomePushes,
          {{1, 1, Direction::Right}}, {}},
         {"a target field no push can reach", {"k...", ".b..", ".x.."}, 0, Outcome::Lost, {}, {}},
+        // Pushed up or down the fence box lands against the board's edge,
+        // lost anyway: those pushes do not rule the corral out.
+        {"pushes out of the corral onto the edge", {"k___.", "_x_b_", "____."}, 0, Outcome::SomePushes,
+         {{1, 2, Direction::Right}}, {{2, 3, Direction::Up}, {0, 3, Direction::Down}}},
         {"a corral with nothing to do", {"kB_", "__."}, 0, Outcome::AllPushes, {}, {}},
         {"a box beyond the fence may give way", {"____..", "x_kbb_", "x____.", "......"}, 0, Outcome::AllPushes, {}, {}},
         {"Ka may lay a tile into the corral", {"x_kb_", "x_b._", "___._"}, 1, Outcome::AllPushes, {}, {}},

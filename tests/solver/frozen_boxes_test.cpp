@@ -29,6 +29,10 @@ TEST(FrozenBoxes, FindsBoxesThatCanNeverMoveAgain) {
         {"the pair and two boxes to spare", {"......", "_bb_k_", "_x____", "___b__"}, 0, 1, 2, false},
         {"a box in a corner and one to spare", {"......", "b_k___", "_x____", "___b__"}, 0, 1, 0, false},
         {"a box in a corner and none to spare", {"......", "b_k___", "_x___x", "___b__"}, 0, 1, 0, true},
+        // Along the board's edge the box can only slide, onto cells from
+        // which no push brings it to a target field: those count as walls.
+        {"a box on the edge with no target field there", {"_b_k_", "_____", "x____"}, 0, 0, 1, true},
+        {"a box on the edge that slides to a target field", {"_b_kx", "_____", "_____"}, 0, 0, 1, false},
     };
     for (const Board& board : boards) {
         SCOPED_TRACE(board.name);
