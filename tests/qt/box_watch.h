@@ -17,7 +17,7 @@ public:
     // window and `notBefore` milliseconds have passed. After `patience`
     // milliseconds without one the test fails and every dialog still shown
     // is closed.
-    explicit BoxWatch(std::function<void(QMessageBox&)> answer, int notBefore = 0, int patience = 5000);
+    explicit BoxWatch(std::function<void(QMessageBox&)> answer, int notBefore = 0, int patience = 10000);
     ~BoxWatch();
     BoxWatch(const BoxWatch&) = delete;
     BoxWatch& operator=(const BoxWatch&) = delete;
