@@ -13,6 +13,7 @@
 #include "app/forms.h"
 #include "app/game_state.h"
 #include "app/level_check.h"
+#include "app/position_search.h"
 #include "platform/background_job.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
@@ -67,6 +68,10 @@ public:
     // The check of the level last stored; its result is polled by the
     // editor menu's timer.
     BackgroundJob<SolveOutcome> levelCheck;
+    // Finds the solutions of hints; none: H does nothing.
+    PositionSolver solvePosition;
+    // The search of a hint, polled by the board's timer.
+    BackgroundJob<SearchOutcome> hintSearch;
 
     // Ends the program: every window goes away and no further event runs.
     void end();

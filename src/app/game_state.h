@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/play_history.h"
 #include "platform/clock.h"
+#include "rules/box_path.h"
 #include "rules/rules.h"
 
 namespace talvenmoor {
@@ -35,6 +37,28 @@ inline constexpr Moment kClockNotStarted = 0;
 
 // walkTarget when Ka is not walking to a clicked cell.
 inline constexpr std::int16_t kNoWalk = -1;
+inline constexpr std::int16_t kNoBox = -1;
+
+// A box chosen by a click on the board, and while it is pushed to the cell
+// clicked next, the keys that take it there.
+struct BoxPush {
+    std::int16_t box = kNoBox;
+    std::int16_t target = kNoBox;
+    std::vector<rules::BoxPathKey> keys;
+    std::size_t next = 0;
+    // The position the next key was planned for; any other is planned afresh.
+    rules::Position expected;
+};
+
+// What a hint knows: a solution from a position, the push shown of it.
+struct Hint {
+    bool given = false;  // the game has had a hint and earns no best time
+    bool known = false;  // `keys` solve the level from `from`
+    rules::Position from;
+    std::vector<Direction> keys;
+    rules::Position searchedFrom;       // the position of the last search started
+    std::int16_t arrowBox = kNoBox;     // the box drawn with the next push's arrow
+};
 
 // The position the rules work on (PlayGrid, playerCell, carriedTiles) is
 // part of the game's state, so that they work on it in place.
@@ -50,6 +74,8 @@ struct GameState : rules::Position {
     std::int16_t lastKey = 0;
     bool keyHeld = false;
     std::int16_t walkTarget = kNoWalk;  // the cell a click on the board sends Ka to
+    BoxPush boxPush;
+    Hint hint;
     rules::CompletionTest completionTest;
     PlayHistory history;  // what a take-back replays
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/picture.h"
+#include "rules/board.h"
 
 namespace talvenmoor {
 
@@ -27,6 +28,29 @@ inline Picture storeSprite(int storeIndex) {
     const int base = storeIndex / kSpritesPerSet * kSpritesPerSet;
     const int size = base == kLargeBase ? kLargeTwips : base == kMediumBase ? kMediumTwips : kSmallTwips;
     return {storeIndex, size, size};
+}
+
+// A box with a mark on it, per sprite set, box or box on a target field,
+// and mark: the box chosen for a push by mouse, or the arrow of a hint.
+inline constexpr int kBoxMarkBase = 300;
+inline constexpr int kChosenMark = 0;
+inline constexpr int kMarksPerBox = 5;  // chosen, then arrows up, right, down, left
+inline constexpr int kBoxMarkCount = 3 * 2 * kMarksPerBox;
+
+inline int arrowMark(Direction direction) {
+    switch (direction) {
+        case Direction::Up: return 1;
+        case Direction::Right: return 2;
+        case Direction::Down: return 3;
+        case Direction::Left: break;
+    }
+    return 4;
+}
+
+// The marked box of the set that `box`, a board sprite of a box, belongs to.
+inline Picture boxMarkPicture(Picture box, bool onTarget, int mark) {
+    const int set = box.id / kSpritesPerSet;
+    return {kBoxMarkBase + (2 * set + (onTarget ? 1 : 0)) * kMarksPerBox + mark, box.width, box.height};
 }
 
 inline Picture miniSprite(int index) { return {kMiniBase + index, kMiniTwips, kMiniTwips}; }

@@ -5,28 +5,31 @@
 #include "core/click_walk.h"
 
 #include "app/app.h"
+#include "core/box_push.h"
 #include "core/movement.h"
 #include "display/sprite_size.h"
 #include "rules/walk.h"
 
 namespace talvenmoor {
 
-namespace {
-constexpr int kLeftButton = 1;
-
-// Play proper: not the editor or a stopped game, not a playback, and a
-// level on the board.
 bool inPlay(const App& app) {
     return app.appMode == kModeMenu && app.playState != kPlayback && app.startTime >= kClockNotStarted &&
            app.Form1.enabled;
 }
 
-// The first key of a fewest-key walk to the cell, none when Ka stands
-// there or cannot walk there. Before the level's first key Ka's cell is
-// still to be found on the board, as the first key would find it.
-std::optional<Direction> firstKeyTo(const App& app, int cell) {
+rules::Position positionInPlay(const App& app) {
     rules::Position here = app;
     if (app.startTime == kClockNotStarted) rules::findKa(here);
+    return here;
+}
+
+namespace {
+constexpr int kLeftButton = 1;
+
+// The first key of a fewest-key walk to the cell, none when Ka stands
+// there or cannot walk there.
+std::optional<Direction> firstKeyTo(const App& app, int cell) {
+    const rules::Position here = positionInPlay(app);
     rules::Walk walk;
     walk.from(here);
     if (cell == here.playerCell || !walk.reached(cell)) return std::nullopt;
@@ -37,7 +40,7 @@ std::optional<Direction> firstKeyTo(const App& app, int cell) {
 void boardClick(App& app, const MouseEvent& event) {
     if (event.button != kLeftButton || !inPlay(app)) return;
     const auto cell = cellAt(app, event.x, event.y);
-    if (!cell || !firstKeyTo(app, *cell)) return;
+    if (!cell || boxClick(app, *cell) || !firstKeyTo(app, *cell)) return;
     app.walkTarget = static_cast<std::int16_t>(*cell);
     walkOn(app);
 }

@@ -54,7 +54,9 @@ bool continuedGame(const App& app) { return !app.carriedTime.empty(); }
 
 void RecordLevelTime(App& app) {
     const std::string solvedText = app.Form1.caption.substr(0, 8);
-    if (continuedGame(app)) {
+    if (app.hint.given) {
+        app.messages.show("Gratulation! Mit Hinweis gibt es keine Bestzeit.");
+    } else if (continuedGame(app)) {
         app.messages.show("Gratulation!");
     } else {
         const long best = secondsOfHms(app.Form2.Label7.caption);

@@ -13,6 +13,7 @@ inline constexpr int kLeft = static_cast<int>(Direction::Left);
 inline constexpr int kUp = static_cast<int>(Direction::Up);
 inline constexpr int kRight = static_cast<int>(Direction::Right);
 inline constexpr int kDown = static_cast<int>(Direction::Down);
+inline constexpr int kH = 72;
 inline constexpr int kR = 82;
 inline constexpr int kU = 85;
 inline constexpr int kZ = 90;

@@ -3,8 +3,10 @@
 #include "core/play_control.h"
 
 #include "app/app.h"
+#include "core/box_push.h"
 #include "core/cheese.h"
 #include "core/click_walk.h"
+#include "core/hint.h"
 #include "core/keys.h"
 #include "core/movement.h"
 #include "core/playback.h"
@@ -29,6 +31,7 @@ void startPlay(App& app) {
     }
     board.caption = kIdleTitle;
     forgetSteps(app);
+    forgetHint(app);
     app.playState = recorderState(app);
     if (app.playState == kRecording) StartRecording(app);
     ApplySpriteSize(app);
@@ -114,6 +117,7 @@ void restartLevel(App& app) {
     app.carriedTime.clear();
     app.startTime = kLevelToConvert;
     PaintLevel(app);
+    dropHintArrow(app);
     app.startTime = kClockNotStarted;
 }
 }  // namespace
@@ -134,6 +138,7 @@ void playButtonClick(App& app, int index) {
 
 void boardKeyDown(App& app, int key) {
     stopWalk(app);
+    stopPush(app);
     // The editor keeps the board's keys to itself; none of them may touch
     // its LevelGrid or the play state.
     if (app.keyHeld || app.appMode == kModeStopped) return;
@@ -150,6 +155,7 @@ void boardKeyDown(App& app, int key) {
     if (key == key_code::kSpace && app.pauseStart != 0) endPause(app);
     if (key_code::isArrow(key)) MovePlayer(app);
     if (key == key_code::kBackspace) takeBackKey(app);
+    if (key == key_code::kH) hintKey(app);
     if (key == key_code::kEscape) leaveForSaveDialog(app);
     if (key == key_code::kU) restartLevel(app);
 }
@@ -171,7 +177,9 @@ void boardTick(App& app) {
     if (app.playState == kPlayback) app.Form1.caption = playbackTitle(app);
     // Last, as a key would come after the tick: a step that solves the level
     // leaves the board's title to the save dialog.
+    hintTick(app);
     walkOn(app);
+    pushOn(app);
 }
 
 std::string titleLine(App& app) {

@@ -3,6 +3,7 @@
 
 #include "app/app.h"
 #include "core/cheese.h"
+#include "core/hint.h"
 #include "core/keys.h"
 #include "core/movement.h"
 #include "core/recorder.h"
@@ -50,6 +51,7 @@ void StartFromVideo(App& app) {
     app.appMode = kModeMenu;
     app.carriedTime.clear();
     forgetSteps(app);
+    forgetHint(app);
     app.playState = kPlayback;
     app.openVideo = name;
     app.videoLength = length;

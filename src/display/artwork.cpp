@@ -18,6 +18,13 @@ PixelImage renderPicture(int pictureId) {
         drawBoardSprite(canvas, pictureId % kSpritesPerSet);
         return canvas.take();
     }
+    if (pictureId >= kBoxMarkBase && pictureId < kBoxMarkBase + kBoxMarkCount) {
+        const int index = pictureId - kBoxMarkBase;
+        const int size = kSpritePixels[index / (2 * kMarksPerBox)];
+        Canvas canvas(size, size, rgb(0, 0, 0));
+        drawMarkedBox(canvas, index / kMarksPerBox % 2 == 1, index % kMarksPerBox);
+        return canvas.take();
+    }
     if (pictureId >= kMiniBase && pictureId < kMiniBase + kMiniCount) return drawMiniSprite(pictureId - kMiniBase);
     if (pictureId == kInfoPictureId) return drawInfoPicture();
     return {};

@@ -45,7 +45,7 @@ struct Sprite {
     }
 };
 
-void drawArrow(const Sprite& sprite, int quarterTurns) {
+void drawArrow(const Sprite& sprite, int quarterTurns, Argb fill = rgb(30, 110, 235), Argb edge = rgb(10, 30, 110)) {
     // Pointing up; each quarter turn clockwise maps (u, v) to (1 - v, u).
     std::vector<Point> corners{{0.5, 0.12}, {0.87, 0.5}, {0.65, 0.5}, {0.65, 0.87},
                                {0.35, 0.87}, {0.35, 0.5}, {0.13, 0.5}};
@@ -53,8 +53,8 @@ void drawArrow(const Sprite& sprite, int quarterTurns) {
         for (int turn = 0; turn < quarterTurns; ++turn) p = {1 - p.y, p.x};
         p = sprite.at(p.x, p.y);
     }
-    sprite.canvas.paint(polygon(corners), rgb(30, 110, 235));
-    sprite.canvas.paint(outline(corners, sprite.lineWidth(0.045)), rgb(10, 30, 110));
+    sprite.canvas.paint(polygon(corners), fill);
+    sprite.canvas.paint(outline(corners, sprite.lineWidth(0.045)), edge);
 }
 
 void drawSparkle(const Sprite& sprite, double u, double v, double reach) {
@@ -206,6 +206,21 @@ void drawBoardSprite(Canvas& canvas, int subject) {
     default:
         return;
     }
+}
+
+// The chosen box wears a bright frame along the sprite's edge, where the
+// box's own wood does not reach; a hint's arrow is yellow, unlike the blue
+// arrows of one-way floors, and covers the box so it reads at every size.
+void drawMarkedBox(Canvas& canvas, bool onTarget, int mark) {
+    const Sprite sprite{canvas, canvas.width()};
+    drawBoardSprite(canvas, onTarget ? kBoxOnTarget : kBox);
+    if (mark == 0) {
+        const double width = sprite.lineWidth(0.08);
+        const double near = width / 2, far = sprite.size - width / 2;
+        canvas.paint(outline({{near, near}, {far, near}, {far, far}, {near, far}}, width), rgb(255, 220, 0));
+        return;
+    }
+    drawArrow(sprite, mark - 1, rgb(255, 214, 0), rgb(90, 50, 0));
 }
 
 }  // namespace talvenmoor

@@ -28,6 +28,8 @@ void drawBall(Canvas& canvas, Point centre, double radius);
 void drawBox(Canvas& canvas, Area area);
 
 void drawBoardSprite(Canvas& canvas, int subject);
+// A box, on a target field or not, with a mark (see app/picture_ids.h).
+void drawMarkedBox(Canvas& canvas, bool onTarget, int mark);
 PixelImage drawMiniSprite(int index);
 PixelImage drawInfoPicture();
 

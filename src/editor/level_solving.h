@@ -6,9 +6,8 @@
 namespace talvenmoor {
 
 // Searches for a solution of a level with exactly one Ka, for at most
-// kLevelCheckSeconds, and gives up soon after a stop is requested.
+// the ten seconds of a search beside the game, and gives up soon after a
+// stop is requested.
 SolveOutcome solveStoredLevel(const LevelToSolve& level, std::stop_token stop);
-
-inline constexpr double kLevelCheckSeconds = 10;
 
 }  // namespace talvenmoor

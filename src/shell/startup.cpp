@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/picture_ids.h"
+#include "core/position_solving.h"
 #include "display/sprite_size.h"
 #include "editor/level_solving.h"
 #include "shell/events.h"
@@ -160,6 +161,7 @@ std::unique_ptr<App> createGame(const Services& services) {
     auto app = std::make_unique<App>(services);
     connectEvents(*app);
     app->solveLevel = solveStoredLevel;
+    app->solvePosition = searchSolution;
     return app;
 }
 
