@@ -174,6 +174,12 @@ TEST(TakeBack, NamedVideoAndSavedGameShowTheBoardLeft) {
         for (int cell = 0; cell < kCells; ++cell) {
             ASSERT_EQ(slot[static_cast<std::size_t>(cell)], board[cell]) << "saved cell " << cell;
         }
+        if (open) continue;
+        // The game's own playback, run to the end by SPACE, shows it too.
+        app.Form2.File1.doubleClick(0);
+        ASSERT_EQ(app.playState, kPlayback);
+        press(f, key_code::kSpace);
+        EXPECT_EQ(app.PlayGrid, board) << "played back in the game";
     }
 }
 
