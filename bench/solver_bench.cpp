@@ -1,7 +1,11 @@
 // The solver on collections of standard box-pushing levels: one benchmark
-// per level and aim, with the moves, pushes and states of its solution. The
-// collections (*.xsb) are read from the folder in TALVENMOOR_LEVELS, or from
-// the shared folder beside the repository; without any nothing is run.
+// per level and aim, with the moves, pushes and states of its solution and
+// the states it searches a second, 10 seconds a level at most. Every level
+// is solved fast; those of at most six boxes also with the fewest moves and
+// the fewest pushes (with more, a proof of the fewest takes far longer than
+// a benchmark may). The collections (*.xsb) are read at run time from the
+// folder in TALVENMOOR_LEVELS, or from the shared folder beside the
+// repository; without any nothing is run.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -20,17 +24,21 @@ std::filesystem::path levelFolder() {
     return std::filesystem::path(SOURCE_DIR) / ".." / "shared" / "levels";
 }
 
+constexpr double kSecondsPerLevel = 10;
+constexpr int kMostBoxesForTheFewest = 6;
+
 void solveLevel(benchmark::State& state, const Grid& cells, solver::Aim aim) {
     solver::Request request;
     request.start = rules::levelStartPosition(cells, 0);
     request.aim = aim;
-    request.maxSeconds = 60;
+    request.maxSeconds = kSecondsPerLevel;
     solver::Result result;
     for (auto _ : state) result = solver::solve(request);
     if (result.verdict != solver::Verdict::Solved) state.SkipWithError("not solved");
     state.counters["moves"] = result.moves;
     state.counters["pushes"] = result.pushes;
     state.counters["states"] = static_cast<double>(result.states);
+    state.counters["states/s"] = result.seconds > 0 ? static_cast<double>(result.states) / result.seconds : 0;
 }
 
 void registerLevels() {
@@ -43,8 +51,10 @@ void registerLevels() {
         const auto levels = parseStandardLevels(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
         if (!std::holds_alternative<std::vector<StandardLevel>>(levels)) continue;
         for (const StandardLevel& level : std::get<std::vector<StandardLevel>>(levels)) {
+            if (!level.fitsBoard() || level.players != 1) continue;
             for (const auto& [aim, name] : {std::pair{solver::Aim::Fast, "fast"}, {solver::Aim::FewestMoves, "moves"},
                                             {solver::Aim::FewestPushes, "pushes"}}) {
+                if (aim != solver::Aim::Fast && level.boxes > kMostBoxesForTheFewest) continue;
                 benchmark::RegisterBenchmark((level.title + "/" + name).c_str(), solveLevel, level.cells, aim)
                     ->Iterations(1)
                     ->Unit(benchmark::kMillisecond);

@@ -6,10 +6,12 @@ per second over all levels.
 
 The level files are read where they lie (by default the shared folder
 beside the repository); nothing of them is copied. One solver runs at a
-time, niced, so the figures are those of one core.
+time, niced. Given --tool more than once, the tools take turns level by
+level, so that a slower machine for a while hurts them alike: a before and
+after from one run.
 
     scripts/solver/measure.py [--seconds 10] [--aim fast|moves|pushes]
-                              [--tool PATH] [--verbose] [FILE ...]
+                              [--tool PATH ...] [--verbose] [FILE ...]
 """
 import argparse
 import os
@@ -50,14 +52,7 @@ def solve(tool, path, number, seconds, aim):
             "states": int(numbers.get("states", 0)), "seconds": float(numbers.get("seconds", 0))}
 
 
-def measure(tool, path, seconds, aim, verbose):
-    results = []
-    for number in range(1, level_count(path) + 1):
-        result = solve(tool, path, number, seconds, aim)
-        results.append(result)
-        if verbose:
-            print(f"  {os.path.basename(path)} {number}: {result['verdict']} {result['seconds']:.2f} s "
-                  f"{result['states']} states {result.get('moves', 0)} moves", flush=True)
+def figures(results, seconds):
     # A level counts as solved within the limit only when its search said so in time.
     solved = [r for r in results if r["verdict"] == "solved" and r["seconds"] <= seconds]
     times = [r["seconds"] for r in solved]
@@ -69,12 +64,24 @@ def measure(tool, path, seconds, aim, verbose):
             "moves": sum(r["moves"] for r in solved)}
 
 
+def measure(tools, path, seconds, aim, verbose):
+    results = {tool: [] for tool in tools}
+    for number in range(1, level_count(path) + 1):
+        for tool in tools:
+            result = solve(tool, path, number, seconds, aim)
+            results[tool].append(result)
+            if verbose:
+                print(f"  {os.path.basename(path)} {number} {os.path.basename(tool)}: {result['verdict']} "
+                      f"{result['seconds']:.2f} s {result['states']} states {result.get('moves', 0)} moves", flush=True)
+    return {tool: figures(results[tool], seconds) for tool in tools}
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("files", nargs="*", help="standard level files (default: every *.xsb beside the repository)")
     parser.add_argument("--seconds", type=int, default=10, help="time limit per level")
     parser.add_argument("--aim", choices=["fast", "moves", "pushes"], default="fast")
-    parser.add_argument("--tool", help="the talvenmoor-tool to run")
+    parser.add_argument("--tool", action="append", help="a talvenmoor-tool to run (again for another)")
     parser.add_argument("--verbose", action="store_true", help="print every level's result")
     arguments = parser.parse_args()
     files = arguments.files
@@ -82,14 +89,15 @@ def main():
         if not os.path.isdir(SHARED_LEVELS):
             sys.exit(f"no level files given and none in {SHARED_LEVELS}")
         files = sorted(os.path.join(SHARED_LEVELS, name) for name in os.listdir(SHARED_LEVELS) if name.endswith(".xsb"))
-    tool = arguments.tool or default_tool()
-    print(f"| set | aim | solved within {arguments.seconds} s | median s | slowest s | states/s | moves of solved |")
-    print("|---|---|---|---|---|---|---|")
+    tools = arguments.tool or [default_tool()]
+    table = [f"| set | tool | aim | solved within {arguments.seconds} s | median s | slowest s | states/s | moves of solved |",
+             "|---|---|---|---|---|---|---|---|"]
     for path in files:
-        figures = measure(tool, path, arguments.seconds, arguments.aim, arguments.verbose)
-        print(f"| {os.path.basename(path)} | {arguments.aim} | {figures['solved']} of {figures['levels']} | "
-              f"{figures['median']:.2f} | {figures['slowest']:.2f} | {figures['states_per_second']:.0f} | "
-              f"{figures['moves']} |", flush=True)
+        for tool, row in measure(tools, path, arguments.seconds, arguments.aim, arguments.verbose).items():
+            table.append(f"| {os.path.basename(path)} | {os.path.basename(tool)} | {arguments.aim} | "
+                         f"{row['solved']} of {row['levels']} | {row['median']:.2f} | {row['slowest']:.2f} | "
+                         f"{row['states_per_second']:.0f} | {row['moves']} |")
+    print("\n".join(table), flush=True)
 
 
 if __name__ == "__main__":
