@@ -67,16 +67,23 @@ enum class Ties { FewerMoves, MoreMoves };
 // pushes from the start alone.
 struct Manner {
     Ties ties = Ties::FewerMoves;
-    // On a plain level with a box for every target field, from the solved
-    // board too.
-    bool fromBothEnds = false;
+    // On a plain level with a box for every target field, states expanded
+    // from the solved board for each one from the start; 0: none.
+    int pullsPerStep = 0;
 };
+
+// The two fast searches that go on when the first states hold no answer:
+// from both ends, the far one given more turns (on the levels measured
+// its states are met sooner), and from the start with the other ties.
+constexpr Manner kBothEnds{Ties::FewerMoves, 2};
+constexpr Manner kFromTheStart{Ties::MoreMoves, 0};
 
 class Search {
 public:
     Search(const Request& request, Manner manner)
         : request_(request),
           ties_(manner.ties),
+          pullsPerStep_(manner.pullsPerStep),
           perKey_(request.cheeseEvery > 0),
           normaliseKa_(!perKey_ && request.aim != Aim::FewestMoves),
           symmetricWalks_(walksGoBothWays(request.start.PlayGrid)),
@@ -90,7 +97,7 @@ public:
           buffer_(layout_.bytes()),
           maxStates_(request.maxStates > 0 ? request.maxStates : defaultMaxStates(request.start, request.cheeseEvery)) {
         // Its first states, Ka in each area of the solved board, must fit.
-        if (manner.fromBothEnds && request.aim == Aim::Fast && !perKey_ && maxStates_ >= kCells &&
+        if (manner.pullsPerStep > 0 && request.aim == Aim::Fast && !perKey_ && maxStates_ >= kCells &&
             PullSearch::suits(request.start)) {
             pull_.emplace(request.start, layout_);
         }
@@ -121,6 +128,7 @@ private:
 
     const Request& request_;
     const Ties ties_;
+    const int pullsPerStep_;
     const bool perKey_;
     const bool normaliseKa_;
     const bool symmetricWalks_;
@@ -388,8 +396,9 @@ Result Search::run() {
         info.closed = true;
         if (info.solved) return finished(Verdict::Solved, keysTo(node));
         expand(node);
-        if (goal_ != kNoNode || (pull_ && !pull_->exhausted() && pullStep())) {
-            return finished(Verdict::Solved, keysTo(goal_));
+        if (goal_ != kNoNode) return finished(Verdict::Solved, keysTo(goal_));
+        for (int pull = 0; pull_ && pull < pullsPerStep_ && !pull_->exhausted(); ++pull) {
+            if (pullStep()) return finished(Verdict::Solved, keysTo(goal_));
         }
         if (++sinceClockCheck == kExpansionsPerClockCheck) {
             sinceClockCheck = 0;
@@ -400,18 +409,18 @@ Result Search::run() {
     return finished(full_ ? Verdict::OutOfBudget : Verdict::Unsolvable);
 }
 
-// Two fast searches from both ends, one on each core, with half the states
-// each; the first to know the answer stops the other.
-Result fromBothEndsTwice(const Request& request) {
-    if (std::thread::hardware_concurrency() < 2) return Search(request, Manner{Ties::FewerMoves, true}).run();
+// The two fast searches, one on each core, with half the states each; the
+// first to know the answer stops the other. On one core, from both ends.
+Result twoSearches(const Request& request) {
+    if (std::thread::hardware_concurrency() < 2) return Search(request, kBothEnds).run();
     std::stop_source stop;
     const std::stop_callback relay(request.stop, [&] { stop.request_stop(); });
     Request half = request;
     half.maxStates = std::max<std::uint64_t>(1, request.maxStates / 2);
     half.stop = stop.get_token();
-    const auto searchOnce = [&](Ties ties, Result& result, std::exception_ptr& failure) {
+    const auto searchOnce = [&](Manner manner, Result& result, std::exception_ptr& failure) {
         try {
-            result = Search(half, Manner{ties, true}).run();
+            result = Search(half, manner).run();
             if (result.verdict == Verdict::OutOfBudget) return;
         } catch (...) {
             failure = std::current_exception();
@@ -420,10 +429,10 @@ Result fromBothEndsTwice(const Request& request) {
     };
     Result other;
     std::exception_ptr otherFailure;
-    std::thread helper(searchOnce, Ties::MoreMoves, std::ref(other), std::ref(otherFailure));
+    std::thread helper(searchOnce, kFromTheStart, std::ref(other), std::ref(otherFailure));
     Result mine;
     std::exception_ptr myFailure;
-    searchOnce(Ties::FewerMoves, mine, myFailure);
+    searchOnce(kBothEnds, mine, myFailure);
     helper.join();
     if (myFailure) std::rethrow_exception(myFailure);
     if (otherFailure) std::rethrow_exception(otherFailure);
@@ -450,7 +459,7 @@ Result solve(const Request& request) {
     Request rest = request;
     rest.maxStates = most;
     rest.maxSeconds = request.maxSeconds - small.seconds;
-    Result result = fromBothEndsTwice(rest);
+    Result result = twoSearches(rest);
     result.states += small.states;
     result.seconds += small.seconds;
     return result;

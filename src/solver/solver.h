@@ -22,7 +22,8 @@ struct Request {
     std::uint64_t maxStates = 0;  // 0: as many as fit in about 2 GB
     // The fast search looks from the start alone among this many states;
     // without the answer there it starts afresh as two searches, one on
-    // each core, that on plain levels search from the solved board too.
+    // each core; on plain levels one of them searches from the solved
+    // board too.
     // Small levels are done before, as simply as their answer needs.
     std::uint64_t firstStates = 1 << 13;
     // The search gives up, out of budget, soon after a stop is requested.
