@@ -310,16 +310,7 @@ DESIGNS.update({
 # The classic levels made from the designs, in their order of difficulty.
 LEVELS = {
     9: "cross-small",
-    10: "cheese-late",
-    11: "cross-oneway-small",
-    12: "stack-door",
-    13: "oneway-full",
-    14: "stack-small",
     15: "cheese-spoke",
-    16: "cross-crumble",
-    17: "race-hub",
-    18: "cross-gap",
-    19: "cheese-twin",
     20: "stack-twin-door",
     21: "stack-twin",
     22: "gap-small",

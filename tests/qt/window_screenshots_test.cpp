@@ -150,9 +150,9 @@ TEST_F(Windows, BoardInEverySizeFromThePlayButton) {
 }
 
 TEST_F(Windows, ClassicLevelsOnTheBoard) {
-    // Levels of the bank from easy to hard, as a player meets them.
+    // The compact puzzle rooms after the lessons, as a player meets them.
     click(f.app->Form4.Command1);
-    for (int level : {9, 13, 16, 17, 20, 27, 32, 35, 38, 40}) {
+    for (int level : {10, 11, 12, 13, 14, 16, 17, 18, 19}) {
         binding->dispatch([this, level] {
             f.app->Form2.Option1[0].click();
             f.app->Form2.HScroll1.setValue(level);

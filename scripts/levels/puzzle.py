@@ -1,0 +1,304 @@
+#!/usr/bin/env python3
+"""Makes a classic level as a puzzle: a compact random room, the boxes
+pulled backwards from their target fields into the positions hardest to
+undo (rooms.py), the special cells of the level's plan put where each kind
+is needed, and of all candidates the solver proves the one a player must
+decide most in: the most box lines and box changes on its fewest-moves
+solution.
+
+    scripts/levels/puzzle.py 12            classic level 12 from its plan in PLANS
+    scripts/levels/puzzle.py 12 out.txt    the same into any file
+    scripts/levels/puzzle.py --list        the plans
+
+Every kind of special cell is put in by hill-climbing: a few cells of the
+kind at random on the proven plain room, kept only when the solver proves
+the board and its fewest moves differ from those of the board without
+them (or the board without them cannot be solved). The level written has
+its fewest-moves solution, proven forwards under the game's full rules,
+the cheese spreading at a steady player's pace.
+"""
+import argparse
+import os
+import random
+import sys
+from dataclasses import dataclass
+
+import levelkit
+import replay
+import rooms
+
+
+@dataclass
+class Plan:
+    comment: str
+    boxes: int
+    height: int
+    width: int
+    kinds: tuple = ()     # special cells, from KINDS
+    seed: int = 1
+    rooms: int = 14       # random rooms to try
+    fill: float = 0.3     # share of the room's rectangle that is void
+    cheese: int = 0       # cheese time unit when a kind is "cheese"
+    climb: int = 30       # cell changes to try on the best rooms
+
+
+def _floor_cells(level, rng, count, allowed="_"):
+    cells = [(r, c) for r, row in enumerate(level.rows) for c, ch in enumerate(row) if ch in allowed]
+    rng.shuffle(cells)
+    return cells[:count]
+
+
+def _with(level, cells, characters, rng, tiles=None, cheese=None):
+    rows = [list(row) for row in level.rows]
+    for r, c in cells:
+        rows[r][c] = rng.choice(characters)
+    return levelkit.Level(level.comment, level.tiles if tiles is None else tiles,
+                          level.cheese if cheese is None else cheese, ["".join(row) for row in rows])
+
+
+def _inner_void(level):
+    """Void cells between floor cells, in a row or a column: the gaps a plank may bridge."""
+    rows = level.rows
+    return [
+        (r, c) for r in range(1, levelkit.ROWS - 1) for c in range(1, levelkit.COLUMNS - 1)
+        if rows[r][c] == "." and ((rows[r - 1][c] != "." and rows[r + 1][c] != ".")
+                                  or (rows[r][c - 1] != "." and rows[r][c + 1] != "."))]
+
+
+def _run(level, rng, characters, low, high, run=False, bridge=False):
+    """Cells of one kind on floor (or, to bridge, on a gap in the void),
+    one by one or as a straight run."""
+    count = rng.randint(low, high)
+    if bridge:
+        gaps = _inner_void(level)
+        cells = _floor_cells(level, rng, count) + rng.sample(gaps, min(len(gaps), count))
+        rng.shuffle(cells)
+        return _with(level, cells[:count], characters, rng)
+    if not run:
+        return _with(level, _floor_cells(level, rng, count), characters, rng)
+    start = _floor_cells(level, rng, 1)
+    if not start:
+        return level
+    (r, c), (dr, dc) = start[0], rng.choice(rooms.STEPS)
+    cells = []
+    while len(cells) < count and 0 <= r < levelkit.ROWS and 0 <= c < levelkit.COLUMNS and level.rows[r][c] == "_":
+        cells.append((r, c))
+        r, c = r + dr, c + dc
+    return _with(level, cells, characters, rng)
+
+
+def _holes(level, rng, tiles):
+    """Floor cells made void, crossed with the tiles Ka carries."""
+    count = rng.randint(1, 2)
+    return _with(level, _floor_cells(level, rng, count), ".", rng, tiles=tiles(count))
+
+
+def _stack(level, rng):
+    holes = _holes(level, rng, lambda count: 0)
+    return _with(holes, _floor_cells(holes, rng, 1), "s", rng)
+
+
+# A kind of special cell: how a candidate puts it on a proven board.
+KINDS = {
+    "planks": lambda level, rng: _run(level, rng, "=", 1, 2, bridge=True),
+    "barriers": lambda level, rng: _run(level, rng, "#", 1, 2),
+    "arrows": lambda level, rng: _run(level, rng, "^>v<", 1, 3),
+    "ice": lambda level, rng: _run(level, rng, "~", 2, 4, run=True),
+    "crumbling": lambda level, rng: _run(level, rng, "1234", 1, 2),
+    "tiles": lambda level, rng: _holes(level, rng, lambda count: rng.randint(1, count)),
+    "stack": _stack,
+    "cheese": lambda level, rng: _run(level, rng, "c", 1, 1),
+}
+
+
+@dataclass
+class Candidate:
+    level: levelkit.Level
+    fewest: levelkit.Solved
+    counts: replay.Counts
+    floor: frozenset = frozenset()
+    targets: frozenset = frozenset()
+
+    @property
+    def score(self):
+        return self.counts.box_lines + self.counts.box_changes
+
+
+def prove(level, seconds, tool):
+    fewest = levelkit.solve(level, "moves", seconds=seconds, tool=tool)
+    if fewest.verdict != "solved":
+        return None
+    return Candidate(level, fewest, replay.count(level, fewest.solution))
+
+
+def best_in_room(plan, floor, targets, rng, seconds, tool):
+    """The best proven of the positions hardest to undo in the room, or None."""
+    best = None
+    for _, boxes, ka in rooms.hardest_positions(floor, targets, 300000, 6):
+        level = rooms.level_from(floor, targets, boxes, rng.choice(sorted(rooms.reach(ka, floor, boxes))))
+        level.comment = plan.comment
+        found = prove(level, seconds, tool)
+        if found and (best is None or found.score > best.score):
+            best = found
+    if best:
+        best.floor, best.targets = frozenset(floor), frozenset(targets)
+    return best
+
+
+def plain_candidates(plan, rng, seconds, tool, log):
+    for attempt in range(plan.rooms):
+        height = plan.height - rng.randint(0, 1)
+        width = plan.width - rng.randint(0, 1)
+        floor = rooms.random_room(rng, height, width, plan.fill)
+        found = None
+        for _ in range(5 if floor else 0):
+            targets = rooms.random_targets(rng, floor, plan.boxes)
+            found = targets and best_in_room(plan, floor, targets, rng, seconds, tool)
+            if found:
+                break
+        log(f"room {attempt}: " + (f"{found.fewest.moves} moves, score {found.score}" if found else "not proven"))
+        if found:
+            yield found
+
+
+def climb(candidate, plan, rng, steps, seconds, tool, log):
+    """Changes the room a cell at a time (floor to void or back) and keeps
+    each change that does not lower the score."""
+    best = candidate
+    for step in range(steps):
+        floor = set(best.floor)
+        r, c = rng.choice(sorted(floor | rooms.border(floor)))
+        if (r, c) in best.targets:
+            continue
+        floor ^= {(r, c)}
+        if not rooms.sound_room(floor, plan.height, plan.width):
+            continue
+        found = best_in_room(plan, floor, best.targets, rng, seconds, tool)
+        if found and found.score >= best.score:
+            log(f"climb {step}: score {found.score}, {found.fewest.moves} moves")
+            best = found
+    return best
+
+
+def needed(candidate, seconds, tool):
+    """Whether every kind of special cell of the candidate is needed."""
+    found = levelkit.mechanics_needed(candidate.level, candidate.fewest.moves, seconds, tool)
+    return all(is_needed for _, is_needed, _ in found)
+
+
+def clock_decides(candidate, seconds, tool):
+    """Whether the cheese standing still would make the level shorter."""
+    still = levelkit.solve(candidate.level, "moves", cheese_every=0, seconds=seconds, tool=tool)
+    return still.verdict == "solved" and still.moves < candidate.fewest.moves
+
+
+def with_kind(base, kind, plan, rng, tries, seconds, tool, log):
+    """The best candidate with cells of the kind put on the base, each kind needed."""
+    best = None
+    for attempt in range(tries):
+        level = KINDS[kind](base.level, rng)
+        if kind == "cheese":
+            level.cheese = plan.cheese
+        found = prove(level, seconds, tool)
+        if not found:
+            continue
+        if kind == "cheese" and not clock_decides(found, seconds, tool):
+            log(f"cheese {attempt}: the clock does not decide")
+            continue
+        if not needed(found, seconds, tool):
+            log(f"{kind} {attempt}: some kind not needed")
+            continue
+        log(f"{kind} {attempt}: {found.fewest.moves} moves, score {found.score}")
+        if best is None or found.score > best.score:
+            best = found
+    return best
+
+
+def make(plan, seconds, tool, log, kind_tries=14):
+    """The best level over the best few rooms, each climbed and given its kinds of cells."""
+    rng = random.Random(plan.seed)
+    plains = sorted(plain_candidates(plan, rng, seconds, tool, log), key=lambda c: -c.score)
+    best = None
+    for base in plains[:3]:
+        current = climb(base, plan, rng, plan.climb, seconds, tool, log)
+        for kind in plan.kinds:
+            current = with_kind(current, kind, plan, rng, kind_tries, min(seconds, 5), tool, log)
+            if current is None:
+                break
+        if current is not None and (best is None or current.score > best.score):
+            best = current
+    return best
+
+
+PLANS = {
+    9: Plan("Planken im Lager", 4, 7, 7, ("planks",), seed=9),
+    10: Plan("Glatter Hof", 4, 7, 7, ("ice",), seed=13),
+    11: Plan("Steg und Pfeil", 4, 7, 8, ("planks", "arrows"), seed=17),
+    12: Plan("Eis und Schranke", 4, 7, 8, ("ice", "barriers"), seed=18),
+    13: Plan("Morsche Dielen", 4, 7, 7, ("crumbling",), seed=14),
+    14: Plan("Schranken zu", 4, 7, 7, ("barriers",), seed=12),
+    15: Plan("Der Stapel im Eck", 4, 7, 7, ("stack",), seed=15),
+    16: Plan("Die Einbahnkammer", 4, 7, 7, ("arrows",), seed=10),
+    17: Plan("Bröckeln und Flicken", 4, 7, 8, ("crumbling", "tiles"), seed=19),
+    18: Plan("Das Loch im Boden", 4, 7, 7, ("tiles",), seed=11),
+    19: Plan("Käse im Keller", 4, 7, 7, ("cheese",), seed=16, cheese=6),
+    20: Plan("Käse am Steg", 4, 7, 8, ("cheese", "planks"), seed=20, cheese=6),
+    21: Plan("Stapel und Pfeile", 4, 8, 8, ("stack", "arrows"), seed=21),
+    22: Plan("Käse auf dem Eis", 4, 8, 8, ("cheese", "ice"), seed=22, cheese=6),
+    23: Plan("Riegel und Risse", 4, 8, 8, ("barriers", "crumbling"), seed=23),
+    24: Plan("Steg über dem Loch", 4, 8, 8, ("planks", "tiles"), seed=24),
+    25: Plan("Fliesen fürs Eis", 4, 8, 8, ("stack", "ice"), seed=25),
+    26: Plan("Der Käse zeigt den Weg", 4, 8, 8, ("cheese", "arrows"), seed=26, cheese=7),
+    27: Plan("Morsche Stege", 4, 8, 8, ("crumbling", "planks"), seed=27),
+    28: Plan("Die Schranke am Loch", 4, 8, 8, ("barriers", "tiles"), seed=28),
+    29: Plan("Stapel hinter Schranken", 4, 8, 8, ("stack", "barriers"), seed=29),
+    30: Plan("Der Käse frisst den Boden", 4, 8, 8, ("cheese", "crumbling"), seed=30, cheese=7),
+    31: Plan("Fünf Kisten, ein Steg", 5, 8, 9, ("planks", "arrows"), seed=31, rooms=10, climb=20),
+    32: Plan("Eisige Kammer", 5, 8, 9, ("ice", "tiles"), seed=32, rooms=10, climb=20),
+    33: Plan("Pfeile im Eis", 5, 8, 9, ("arrows", "ice"), seed=33, rooms=10, climb=20),
+    34: Plan("Löcher und Stapel", 5, 8, 9, ("stack", "crumbling"), seed=34, rooms=10, climb=20),
+    35: Plan("Käse hinter der Schranke", 5, 8, 9, ("cheese", "barriers"), seed=35, cheese=8, rooms=10, climb=20),
+    36: Plan("Einbahn zum Loch", 5, 8, 9, ("arrows", "tiles"), seed=36, rooms=10, climb=20),
+    37: Plan("Eis und Bretter", 5, 8, 9, ("ice", "planks"), seed=37, rooms=10, climb=20),
+    38: Plan("Der letzte Stapel", 5, 8, 9, ("stack", "arrows"), seed=38, rooms=10, climb=20),
+    39: Plan("Bröckelnde Pfeile", 5, 8, 9, ("crumbling", "arrows"), seed=39, rooms=10, climb=20),
+    40: Plan("Käse im Eiskeller", 5, 8, 9, ("cheese", "ice"), seed=40, cheese=8, rooms=10, climb=20),
+    41: Plan("Sechs Kisten im Speicher", 6, 8, 9, ("planks",), seed=41, rooms=8, climb=15),
+    42: Plan("Der volle Keller", 6, 8, 9, ("barriers",), seed=42, rooms=8, climb=15),
+    43: Plan("Pfeile zum Lager", 6, 8, 9, ("arrows",), seed=43, rooms=8, climb=15),
+    44: Plan("Eis im Speicher", 6, 8, 9, ("ice",), seed=44, rooms=8, climb=15),
+    45: Plan("Risse unter den Kisten", 6, 8, 9, ("crumbling",), seed=45, rooms=8, climb=15),
+    46: Plan("Fliesen für sechs", 6, 8, 9, ("tiles",), seed=46, rooms=8, climb=15),
+    47: Plan("Der Stapel im Speicher", 6, 8, 9, ("stack",), seed=47, rooms=8, climb=15),
+    48: Plan("Käse im Speicher", 6, 8, 9, ("cheese",), seed=48, cheese=9, rooms=8, climb=15),
+    49: Plan("Steg und Schranke", 6, 8, 9, ("planks", "barriers"), seed=49, rooms=8, climb=15),
+    50: Plan("Das letzte Lager", 6, 8, 9, ("arrows", "crumbling"), seed=50, rooms=8, climb=15),
+}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("level", nargs="?", type=int, help="the number of a classic level")
+    parser.add_argument("output", nargs="?")
+    parser.add_argument("--list", action="store_true", help="name the plans")
+    parser.add_argument("--seconds", type=int, default=30, help="solver budget per board")
+    parser.add_argument("--tool", help="talvenmoor-tool to run (default: the built one)")
+    arguments = parser.parse_args()
+    if arguments.list or arguments.level is None:
+        for number, plan in sorted(PLANS.items()):
+            print(f"{number}: {plan}")
+        return
+    plan = PLANS[arguments.level]
+    output = arguments.output or os.path.join(levelkit.LEVEL_FOLDER, f"classic-{arguments.level:02d}.txt")
+    best = make(plan, arguments.seconds, arguments.tool, lambda text: print(text, flush=True))
+    if best is None:
+        sys.exit("no candidate was proven")
+    best.level.solution = best.fewest.solution
+    with open(output, "w", encoding="utf-8") as out:
+        out.write(best.level.text())
+    print(f"wrote {output}: {best.fewest.moves} moves {best.fewest.pushes} pushes, "
+          f"{best.counts.box_lines} box lines, {best.counts.box_changes} box changes")
+
+
+if __name__ == "__main__":
+    main()
