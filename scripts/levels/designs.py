@@ -309,9 +309,7 @@ DESIGNS.update({
 
 # The classic levels made from the designs, in their order of difficulty.
 LEVELS = {
-    9: "cross-small",
     15: "cheese-spoke",
-    20: "stack-twin-door",
     21: "stack-twin",
     22: "gap-small",
     23: "crumble-small",
