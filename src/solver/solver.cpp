@@ -13,6 +13,7 @@
 #include <optional>
 #include <queue>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 #include <type_traits>
 #include <utility>
@@ -429,7 +430,12 @@ Result twoSearches(const Request& request) {
     };
     Result other;
     std::exception_ptr otherFailure;
-    std::thread helper(searchOnce, kFromTheStart, std::ref(other), std::ref(otherFailure));
+    std::thread helper;
+    try {
+        helper = std::thread(searchOnce, kFromTheStart, std::ref(other), std::ref(otherFailure));
+    } catch (const std::system_error&) {
+        return Search(request, kBothEnds).run();  // no thread to be had: one search, with all the states
+    }
     Result mine;
     std::exception_ptr myFailure;
     searchOnce(kBothEnds, mine, myFailure);
@@ -452,10 +458,15 @@ Result solve(const Request& request) {
     if (request.aim != Aim::Fast) return Search(request, Manner{}).run();
     const std::uint64_t most =
         request.maxStates > 0 ? request.maxStates : defaultMaxStates(request.start, request.cheeseEvery);
-    Request first = request;
-    first.maxStates = std::min(most, request.firstStates);
-    const Result small = Search(first, Manner{}).run();
-    if (small.verdict != Verdict::OutOfBudget || first.maxStates == most || request.stop.stop_requested()) return small;
+    Result small;
+    if (request.firstStates > 0) {
+        Request first = request;
+        first.maxStates = std::min(most, request.firstStates);
+        small = Search(first, Manner{}).run();
+        if (small.verdict != Verdict::OutOfBudget || first.maxStates == most || request.stop.stop_requested()) {
+            return small;
+        }
+    }
     Request rest = request;
     rest.maxStates = most;
     rest.maxSeconds = request.maxSeconds - small.seconds;

@@ -24,7 +24,8 @@ struct Request {
     // without the answer there it starts afresh as two searches, one on
     // each core; on plain levels one of them searches from the solved
     // board too.
-    // Small levels are done before, as simply as their answer needs.
+    // Small levels are done before, as simply as their answer needs. 0:
+    // the two searches at once.
     std::uint64_t firstStates = 1 << 13;
     // The search gives up, out of budget, soon after a stop is requested.
     std::stop_token stop;

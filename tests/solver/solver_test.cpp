@@ -152,22 +152,26 @@ TEST(Solver, SolutionsEndSolvedInTheGameWithTheFewestMovesOrPushes) {
 }
 
 // The fast search goes on as two searches on two cores, on plain levels
-// from both ends, once its first states are spent: here at once.
+// one from both ends, once its first states are spent: here after one, or
+// at once.
 TEST(Solver, TheFastSearchFromBothEndsSolvesWhatCanBeSolvedAndNothingElse) {
-    const auto fromBothEnds = [](const Level& level) {
-        solver::Request request = requestFor(level, Aim::Fast);
-        request.firstStates = 1;
-        return solver::solve(request);
-    };
-    for (const Level& level : kLevels) {
-        SCOPED_TRACE(level.name);
-        const solver::Result result = fromBothEnds(level);
-        ASSERT_EQ(result.verdict, Verdict::Solved);
-        EXPECT_TRUE(gameSolves(level, result.keys));
-    }
-    for (const Level& level : kUnsolvable) {
-        SCOPED_TRACE(level.name);
-        EXPECT_EQ(fromBothEnds(level).verdict, Verdict::Unsolvable);
+    for (std::uint64_t firstStates : {1u, 0u}) {
+        SCOPED_TRACE(firstStates);
+        const auto fromBothEnds = [&](const Level& level) {
+            solver::Request request = requestFor(level, Aim::Fast);
+            request.firstStates = firstStates;
+            return solver::solve(request);
+        };
+        for (const Level& level : kLevels) {
+            SCOPED_TRACE(level.name);
+            const solver::Result result = fromBothEnds(level);
+            ASSERT_EQ(result.verdict, Verdict::Solved);
+            EXPECT_TRUE(gameSolves(level, result.keys));
+        }
+        for (const Level& level : kUnsolvable) {
+            SCOPED_TRACE(level.name);
+            EXPECT_EQ(fromBothEnds(level).verdict, Verdict::Unsolvable);
+        }
     }
 }
 
