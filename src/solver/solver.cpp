@@ -468,7 +468,7 @@ Result solve(const Request& request) {
         }
     }
     Request rest = request;
-    rest.maxStates = most;
+    rest.maxStates = most - std::min(most - 1, small.states);
     rest.maxSeconds = request.maxSeconds - small.seconds;
     Result result = twoSearches(rest);
     result.states += small.states;

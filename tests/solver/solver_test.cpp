@@ -252,6 +252,14 @@ TEST(Solver, StopsWhenTheStatesOrTheTimeRunOut) {
     const solver::Result few = solver::solve(request);
     EXPECT_EQ(few.verdict, Verdict::OutOfBudget);
     EXPECT_LE(few.states, 3u);
+    // The first fast search and the two after it share the states: each
+    // search may list one state beyond its share, the one that ends it.
+    solver::Request shared = requestFor({"room", {"x_____", "_b__b_", "__k___", "_b__bx", "x____x"}}, Aim::Fast);
+    shared.maxStates = 40;
+    shared.firstStates = 30;
+    const solver::Result three = solver::solve(shared);
+    EXPECT_EQ(three.verdict, Verdict::OutOfBudget);
+    EXPECT_LE(three.states, shared.maxStates + 3);
     request.maxStates = 0;
     request.maxSeconds = 0;
     request.aim = Aim::FewestMoves;
