@@ -72,6 +72,9 @@ public:
     PositionSolver solvePosition;
     // The search of a hint, polled by the board's timer.
     BackgroundJob<SearchOutcome> hintSearch;
+    // Set while the editor's board is played with "Testen": solving it
+    // hands the board back to the editor, with no best time kept.
+    std::function<void()> endTrial;
 
     // Ends the program: every window goes away and no further event runs.
     void end();

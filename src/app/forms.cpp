@@ -155,19 +155,15 @@ MenuWindow::MenuWindow() : Form("Form2") {
 
 EditorMenuWindow::EditorMenuWindow() : Form("Form3") {
     caption = "Editormenü";
-    // Taller than the classic layout by the two lines about the stored level.
-    place = {0, 0, 4635, 4260};
     visible = false;
     const char* headings[] = {"Zeiteinheit für wachsender Käse", "Anzahl der tragbaren Bodenplatten",
                               "Level-Nummer", "Bemerkung"};
     ScrollBar* bars[] = {&VScroll2, &vscroll1, &HScroll1};
     Label* readouts[] = {&Label3, &Label2, &Label1};
-    for (int row = 0; row < 3; ++row) {
-        const int top = 120 + row * 600;
-        const auto k = static_cast<std::size_t>(row);
-        add(at(Label5[k], 1995, top, 2610, 255)).caption = headings[row];
-        add(at(*bars[row], 2100, top + 270, 1695, 255)).accessibleName = headings[row];
-        add(at(*readouts[row], 3840, top + 270, 675, 255));
+    for (std::size_t row = 0; row < 3; ++row) {
+        add(Label5[row]).caption = headings[row];
+        add(*bars[row]).accessibleName = headings[row];
+        add(*readouts[row]);
     }
     VScroll2.max = 255;
     vscroll1.max = 255;
@@ -179,27 +175,74 @@ EditorMenuWindow::EditorMenuWindow() : Form("Form3") {
     Label1.caption = " 00";
     add(at(Check1, 2100, 1920, 2415, 255)).caption = "  Schreibschutz gegen erneutes Bearbeiten";
     Check1.visible = false;
-    add(at(Picture1, 60, 60, 1875, 1875)).bordered = true;
+    add(Picture1).bordered = true;
     Picture1.accessibleName = "Levelvorschau";
-    add(at(Label5[3], 60, 2040, 1000, 255)).caption = headings[3];
-    add(at(Text1, 60, 2310, 4455, 285)).accessibleName = headings[3];
+    add(Label5[3]).caption = headings[3];
+    add(Text1).accessibleName = headings[3];
     Text1.maxLength = 43;  // the comment's length in the data file
-    add(at(Label4, 2100, 1920, 2415, 255)).caption = "     ^- P:     <- C:";
+    add(Label4).caption = "     ^- P:     <- C:";
     Label4.bordered = Label4.centred = true;
     const struct { std::size_t index; const char* caption; } buttons[] = {
         {0, "laden"}, {1, "speichern"}, {2, "löschen"}, {4, "schließen"}, {5, "Menü"}};
-    int left = 60;
-    for (const auto& button : buttons) {
-        add(at(Command1[button.index], left, 2760, 855, 375)).caption = button.caption;
-        left += 900;
-    }
-    add(at(Label6, 60, 3240, 4455, 255));
-    add(at(Label7, 60, 3510, 4455, 255));
+    for (const auto& button : buttons) add(Command1[button.index]).caption = button.caption;
+    add(Command2).caption = "Testen";
+    add(Command3).caption = "Lösung zeigen";
+    Command3.enabled = false;
+    add(Label6);
+    add(Label7);
     Timer1.interval = 150;
     for (std::size_t k = 0; k < Image1.size(); ++k) {
         add(Image1[k]).setPicture(miniSprite(static_cast<int>(k)));
         Image1[k].visible = false;
     }
+    layOut(Shape::Wide);
+}
+
+void EditorMenuWindow::layOut(Shape shape) {
+    shape_ = shape;
+    // Each field: its heading, below it the scroll bar and right of that
+    // the value.
+    const auto fieldRows = [this](int left, int top, int width, int barLeft, int barWidth) {
+        ScrollBar* bars[] = {&VScroll2, &vscroll1, &HScroll1};
+        Label* readouts[] = {&Label3, &Label2, &Label1};
+        for (std::size_t row = 0; row < 3; ++row) {
+            const int rowTop = top + static_cast<int>(row) * 600;
+            at(Label5[row], left, rowTop, width, 255);
+            at(*bars[row], barLeft, rowTop + 270, barWidth, 255);
+            at(*readouts[row], barLeft + barWidth + 45, rowTop + 270, 675, 255);
+        }
+    };
+    const std::size_t buttons[] = {0, 1, 2, 4, 5};
+    at(Picture1, 60, 60, 1875, 1875);
+    if (shape == Shape::Wide) {
+        // The fields beside the map, the buttons in a row below it, and
+        // below them the two lines about the stored level.
+        place.width = 4635;
+        place.height = 4680;
+        fieldRows(1995, 120, 2610, 2100, 1695);
+        at(Label4, 2100, 1920, 2415, 255);
+        at(Label5[3], 60, 2040, 1000, 255);
+        at(Text1, 60, 2310, 4455, 285);
+        for (std::size_t k = 0; k < 5; ++k) at(Command1[buttons[k]], 60 + static_cast<int>(k) * 900, 2760, 855, 375);
+        at(Command2, 60, 3180, 1755, 375);
+        at(Command3, 1860, 3180, 1755, 375);
+        at(Label6, 60, 3660, 4455, 255);
+        at(Label7, 60, 3930, 4455, 255);
+        return;
+    }
+    // The buttons in a column beside the map, the fields below it.
+    place.width = 3300;
+    place.height = 6630;
+    for (std::size_t k = 0; k < 5; ++k) at(Command1[buttons[k]], 1995, 60 + static_cast<int>(k) * 375, 1185, 375);
+    fieldRows(60, 2040, 3120, 60, 2295);
+    at(Label4, 60, 3900, 3120, 255);
+    at(Label5[3], 60, 4230, 1000, 255);
+    at(Text1, 60, 4500, 3120, 285);
+    at(Command2, 60, 4890, 1530, 375);
+    at(Command3, 1650, 4890, 1530, 375);
+    at(Label6, 60, 5340, 3120, 255);
+    // The warning about targets needs two lines here.
+    at(Label7, 60, 5610, 3120, 510);
 }
 
 InfoWindow::InfoWindow() : Form("Form4") {

@@ -63,6 +63,12 @@ struct MenuWindow : Form {
 // The editor menu; it also holds the mini sprites of every level map.
 struct EditorMenuWindow : Form {
     EditorMenuWindow();
+    // Wide beside a board with room to its side; narrow and tall where
+    // only a strip beside the board is left.
+    enum class Shape { Wide, Narrow };
+    void layOut(Shape shape);
+    Shape shape() const { return shape_; }
+
     ScrollBar VScroll2{"VScroll2"};  // cheese time unit
     Label Label3{"Label3"};
     ScrollBar vscroll1{"vscroll1"};  // tiles
@@ -79,6 +85,11 @@ struct EditorMenuWindow : Form {
     Label Label6{"Label6"};  // whether the stored level can be solved
     Label Label7{"Label7"};  // a warning about the stored level
     Timer Timer1;            // collects the solver's verdict
+    CommandButton Command2{"Command2"};  // "Testen"
+    CommandButton Command3{"Command3"};  // "Lösung zeigen"
+
+private:
+    Shape shape_ = Shape::Wide;
 };
 
 // The info window shown at start-up and by "Info".

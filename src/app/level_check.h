@@ -3,8 +3,10 @@
 // program plugs the real one in, tests a stand-in.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <stop_token>
+#include <vector>
 
 #include "app/game_state.h"
 
@@ -24,6 +26,9 @@ struct SolveOutcome {
     };
     Verdict verdict = Verdict::NotFound;
     int moves = 0;
+    // For Solvable: the solution as a video's steps, the key codes with the
+    // cheese's spreads (99) where the search let it spread.
+    std::vector<std::uint8_t> steps{};
 };
 
 // Must return soon after a stop is requested.

@@ -53,6 +53,14 @@ long secondsOfHms(const std::string& text) {
 bool continuedGame(const App& app) { return !app.carriedTime.empty(); }
 
 void RecordLevelTime(App& app) {
+    // A board tried from the editor keeps no best time and is not saved:
+    // it goes back to the editor.
+    if (app.endTrial) {
+        app.messages.show("Gratulation!");
+        const auto backToEditor = app.endTrial;
+        backToEditor();
+        return;
+    }
     const std::string solvedText = app.Form1.caption.substr(0, 8);
     if (app.hint.given) {
         app.messages.show("Gratulation! Mit Hinweis gibt es keine Bestzeit.");

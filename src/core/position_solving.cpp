@@ -23,13 +23,6 @@ constexpr int kLongestCheeseInterval = 255;
 // 256 MB, beside the game.
 constexpr std::uint64_t kStateShare = 8;
 
-int keysBetweenSpreads(const rules::Position& start, int cheeseUnit) {
-    const Grid& cells = start.PlayGrid;
-    const bool cheese = std::find(cells.begin(), cells.end(), play_code::kCheese) != cells.end();
-    if (!cheese || cheeseUnit <= 0) return 0;
-    return std::min(cheeseUnit * kSecondsPerCheeseUnit * kKeysPerSecond, kLongestCheeseInterval);
-}
-
 solver::Result search(solver::Request& request, double seconds) {
     request.maxSeconds = seconds;
     request.maxStates =
@@ -43,7 +36,7 @@ SearchOutcome searchOrThrow(const rules::Position& start, int cheeseUnit, std::s
     solver::Request request;
     request.start = start;
     request.stop = std::move(stop);
-    request.cheeseEvery = keysBetweenSpreads(start, cheeseUnit);
+    request.cheeseEvery = keysBetweenCheeseSpreads(start, cheeseUnit);
     solver::Result result = search(request, kSearchSeconds);
     if (result.verdict == solver::Verdict::Solved) return {SearchOutcome::Verdict::Solved, result.keys, true};
     if (result.verdict == solver::Verdict::Unsolvable && request.cheeseEvery > 0) {
@@ -57,6 +50,13 @@ SearchOutcome searchOrThrow(const rules::Position& start, int cheeseUnit, std::s
     return {};
 }
 }  // namespace
+
+int keysBetweenCheeseSpreads(const rules::Position& start, int cheeseUnit) {
+    const Grid& cells = start.PlayGrid;
+    const bool cheese = std::find(cells.begin(), cells.end(), play_code::kCheese) != cells.end();
+    if (!cheese || cheeseUnit <= 0) return 0;
+    return std::min(cheeseUnit * kSecondsPerCheeseUnit * kKeysPerSecond, kLongestCheeseInterval);
+}
 
 SearchOutcome searchSolution(const rules::Position& start, int cheeseUnit, std::stop_token stop) {
     // Nothing may escape the search's thread: a failure finds no solution.

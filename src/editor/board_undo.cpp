@@ -15,6 +15,8 @@ void rememberBoard(App& app) {
     if (!session.active) return;
     dropLevelCheck(app);
     session.undo.push_back({app.LevelGrid, session.boardLevel});
+    // A new change starts a new line of work: what was taken back is gone.
+    session.redo.clear();
 }
 
 void rememberBeforeStroke(App& app) {
@@ -25,11 +27,16 @@ void rememberBeforeStroke(App& app) {
 
 void endStroke(App& app) { app.editor.strokeOpen = false; }
 
-bool undoBoardChange(App& app) {
+namespace {
+// The board goes to the last step of `from`; the board as it was goes onto
+// `to`, so that the other key brings it back.
+bool stepBoard(App& app, std::vector<BoardStep>& from, std::vector<BoardStep>& to) {
     EditorSession& session = app.editor;
-    if (!session.active || session.undo.empty()) return false;
-    const BoardStep step = session.undo.back();
-    session.undo.pop_back();
+    // A board lent out to be played or to show a solution is not the editor's.
+    if (!session.active || app.appMode != kModeStopped || from.empty()) return false;
+    const BoardStep step = from.back();
+    from.pop_back();
+    to.push_back({app.LevelGrid, session.boardLevel});
     session.strokeOpen = false;
     dropLevelCheck(app);
     app.LevelGrid = step.cells;
@@ -37,5 +44,10 @@ bool undoBoardChange(App& app) {
     PaintLevel(app);
     return true;
 }
+}  // namespace
+
+bool undoBoardChange(App& app) { return stepBoard(app, app.editor.undo, app.editor.redo); }
+
+bool redoBoardChange(App& app) { return stepBoard(app, app.editor.redo, app.editor.undo); }
 
 }  // namespace talvenmoor

@@ -1,5 +1,6 @@
 // Taking back changes of the board in the editor with Ctrl+Z: strokes of
-// the mouse, "Fill" and "laden", as far back as the session began.
+// the mouse, "Fill" and "laden", as far back as the session began; and
+// making them again with Ctrl+Y or Ctrl+Shift+Z.
 #pragma once
 
 namespace talvenmoor {
@@ -16,5 +17,8 @@ void endStroke(App& app);
 // Ctrl+Z: the board goes back to before the last remembered change.
 // Returns false when there is nothing to take back.
 bool undoBoardChange(App& app);
+// Ctrl+Y: the board comes back to before the last Ctrl+Z, until a new
+// change is made. Returns false when there is nothing to make again.
+bool redoBoardChange(App& app);
 
 }  // namespace talvenmoor

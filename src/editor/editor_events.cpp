@@ -8,10 +8,13 @@
 #include "editor/level_check.h"
 #include "editor/editor_menu.h"
 #include "editor/painting_tools.h"
+#include "editor/solution_show.h"
+#include "editor/trial_run.h"
 
 namespace talvenmoor {
 
 namespace {
+constexpr int kKeyY = 89;
 constexpr int kKeyZ = 90;
 }  // namespace
 
@@ -25,6 +28,9 @@ void connectEditorEvents(App& app) {
     menu.VScroll2.onChange = [&app] { cheeseScrollChange(app); };
     menu.vscroll1.onChange = [&app] { tilesScrollChange(app); };
     menu.Picture1.onClick = [&app] { editorMapClick(app); };
+    menu.Text1.onChange = [&app] { commentChange(app); };
+    menu.Command2.onClick = [&app] { startTrial(app); };
+    menu.Command3.onClick = [&app] { showSolution(app); };
     menu.Timer1.onTimer = [&app] { pollLevelCheck(app); };
     // "Level bearbeiten": the play control lays the board window out for
     // the editor, then the editing session begins.
@@ -34,9 +40,23 @@ void connectEditorEvents(App& app) {
     };
 
     BoardWindow& board = app.Form1;
-    // Ctrl+Z takes back a board change from either editor window.
-    const auto undoKey = [&app](int key) { return key == kKeyZ && undoBoardChange(app); };
-    board.onControlKeyDown = menu.onControlKeyDown = undoKey;
+    // While the board is tried or shows a solution, those take its keys and
+    // its clock first; the rest is the game's.
+    board.onKeyDown = [&app, playKey = board.onKeyDown](int key) {
+        if (solutionKey(app, key) || trialKey(app, key)) return;
+        if (playKey) playKey(key);
+    };
+    board.Timer1.onTimer = [&app, playTick = board.Timer1.onTimer] {
+        if (!solutionTick(app) && playTick) playTick();
+    };
+    // Ctrl+Z takes back a board change from either editor window; Ctrl+Y
+    // and Ctrl+Shift+Z make it again.
+    board.onControlKeyDown = menu.onControlKeyDown = [&app](int key) {
+        return (key == kKeyZ && undoBoardChange(app)) || (key == kKeyY && redoBoardChange(app));
+    };
+    board.onControlShiftKeyDown = menu.onControlShiftKeyDown = [&app](int key) {
+        return key == kKeyZ && redoBoardChange(app);
+    };
     for (std::size_t k = 0; k < board.Image1.size(); ++k) {
         board.Image1[k].onClick = [&app, k] { pickSprite(app, static_cast<int>(k)); };
     }

@@ -79,13 +79,17 @@ void LoadEditorLevel(App& app) {
     menu.VScroll2.setValue(record.cheeseUnit);
     menu.Picture1.clear();
     for (int i = 0; i < kCells; ++i) drawMiniCell(app, menu.Picture1, i, record.cells[static_cast<std::size_t>(i)]);
-    if (record.protectFlag == 1) {
-        menu.Command1[kStore].enabled = false;
-    } else if (!app.readOnlyMedia) {
-        menu.Command1[kStore].enabled = true;
+    // A protected level can be neither overwritten nor emptied.
+    for (const int button : {kStore, kDelete}) {
+        if (record.protectFlag == 1) {
+            menu.Command1[button].enabled = false;
+        } else if (!app.readOnlyMedia) {
+            menu.Command1[button].enabled = true;
+        }
     }
     // Kept as read, whatever its value, so that storing gives it back unchanged.
     menu.Check1.setValue(record.protectFlag);
+    showEditorTitle(app);
 }
 
 void openEditorMenu(App& app) {
@@ -122,8 +126,20 @@ void editorLevelScrollChange(App& app) {
     LoadEditorLevel(app);
 }
 
-void cheeseScrollChange(App& app) { app.Form3.Label3.caption = cheeseTimeText(app.Form3.VScroll2.value()); }
+// The tiles and the time unit decide whether the level can be solved: a
+// verdict, or a search still running, was for other values.
+void cheeseScrollChange(App& app) {
+    dropLevelCheck(app);
+    app.Form3.Label3.caption = cheeseTimeText(app.Form3.VScroll2.value());
+    showEditorTitle(app);
+}
 
-void tilesScrollChange(App& app) { app.Form3.Label2.caption = numberText(app.Form3.vscroll1.value()); }
+void tilesScrollChange(App& app) {
+    dropLevelCheck(app);
+    app.Form3.Label2.caption = numberText(app.Form3.vscroll1.value());
+    showEditorTitle(app);
+}
+
+void commentChange(App& app) { showEditorTitle(app); }
 
 }  // namespace talvenmoor

@@ -31,5 +31,6 @@ void editorMenuClick(App& app, int index);
 void editorLevelScrollChange(App& app);
 void cheeseScrollChange(App& app);
 void tilesScrollChange(App& app);
+void commentChange(App& app);
 
 }  // namespace talvenmoor

@@ -50,10 +50,13 @@ void startLevelCheck(App& app) {
 }
 
 void pollLevelCheck(App& app) {
-    const auto outcome = app.levelCheck.poll();
+    auto outcome = app.levelCheck.poll();
     if (!outcome) return;
-    app.Form3.Timer1.enabled = false;
-    app.Form3.Label6.caption = verdictText(*outcome);
+    EditorMenuWindow& menu = app.Form3;
+    menu.Timer1.enabled = false;
+    menu.Label6.caption = verdictText(*outcome);
+    app.editor.solution = std::move(outcome->steps);
+    menu.Command3.enabled = !app.editor.solution.empty();
 }
 
 void dropLevelCheck(App& app) {
@@ -62,6 +65,8 @@ void dropLevelCheck(App& app) {
     menu.Timer1.enabled = false;
     menu.Label6.caption.clear();
     menu.Label7.caption.clear();
+    app.editor.solution.clear();
+    menu.Command3.enabled = false;
 }
 
 }  // namespace talvenmoor

@@ -39,6 +39,8 @@ bool rewriteRecord(App& app, std::size_t button, const std::function<void(LevelR
         reportMissingFile(app);
         return false;
     }
+    // Its buttons are disabled; nothing else may change it either.
+    if (record->protectFlag == 1) return false;
     EditorMenuWindow& menu = app.Form3;
     CommandButton& pressed = menu.Command1[button];
     const std::string caption = pressed.caption;
@@ -76,6 +78,17 @@ bool mayOverwrite(App& app) {
     return app.messages.confirmLoss("Level" + levelNumberText(level) + " überschreiben?");
 }
 
+// A copy into another level takes the comment, tiles and time unit of the
+// level the board came from, as they are stored.
+void takeFieldsOf(App& app, int level) {
+    const auto record = readLevelRecord(app.folder, recordStart(level, app.headerLength, app.bankOffset));
+    if (!record) return;
+    EditorMenuWindow& menu = app.Form3;
+    menu.Text1.text = shownComment(*record);
+    menu.vscroll1.setValue(record->tileCount);
+    menu.VScroll2.setValue(record->cheeseUnit);
+}
+
 void takeBoard(const App& app, LevelRecord& record) {
     const EditorMenuWindow& menu = app.Form3;
     record.comment = toCp1252(padOrCut(menu.Text1.text, record_byte::kCommentLength));
@@ -101,31 +114,42 @@ void loadLevelOntoBoard(App& app) {
     if (!mayDrop(app, Dropped::Board)) return;
     endStroke(app);
     rememberBoard(app);
-    setBoardLevel(app, editorLevel(app));
     for (int i = 0; i < kCells; ++i) {
         const int code = sanitisedLevelCode(record->cells[static_cast<std::size_t>(i)]);
         app.LevelGrid[i] = static_cast<std::int16_t>(code);
         paintCell(app, i, code);
     }
+    setBoardLevel(app, editorLevel(app));
 }
 
-void storeLevel(App& app) {
+bool exactlyOneBall(App& app, const std::string& what) {
     const Grid& grid = app.LevelGrid;
     const auto balls = std::count_if(grid.begin(), grid.end(), [](std::int16_t code) {
         return code == level_code::kKa || code == level_code::kKaOnTarget;
     });
-    // A level without cheese always gets time unit 0, even when it is refused.
-    if (std::find(grid.begin(), grid.end(), level_code::kCheese) == grid.end()) app.Form3.VScroll2.setValue(0);
-    if (balls != 1) {
-        app.messages.show("kann Level nicht speichern! Sie benötigen exakt einen Ball!\rSie haben" +
-                          numberText(balls) + " Bälle!");
-        return;
-    }
+    if (balls == 1) return true;
+    app.messages.show("kann Level nicht " + what + "! Sie benötigen exakt einen Ball!\rSie haben" + numberText(balls) +
+                      " Bälle!");
+    return false;
+}
+
+void storeLevel(App& app) {
+    if (!exactlyOneBall(app, "speichern")) return;
+    const int source = app.editor.boardLevel;
+    const int target = editorLevel(app);
+    const bool copy = app.editor.active && target != source;
+    // What the player set for the new level is stored as set.
+    const bool carry = copy && !menuFieldsUnsaved(app);
     if (!mayOverwrite(app)) return;
-    if (rewriteRecord(app, kStoreButton, [&app](LevelRecord& record) { takeBoard(app, record); })) {
-        setBoardLevel(app, editorLevel(app));
-        startLevelCheck(app);
+    if (carry) takeFieldsOf(app, source);
+    if (!rewriteRecord(app, kStoreButton, [&app](LevelRecord& record) { takeBoard(app, record); })) return;
+    setBoardLevel(app, target);
+    if (copy) {
+        app.messages.show("Level" + levelNumberText(source) + " als Level" + levelNumberText(target) + " gespeichert" +
+                              (carry ? ", mit Bemerkung, Bodenplatten und Zeiteinheit." : "."),
+                          Buttons::Ok, Icon::Information);
     }
+    startLevelCheck(app);
 }
 
 void deleteLevel(App& app) {

@@ -21,7 +21,7 @@ constexpr int kGap = 150;
 int within(int start, int room) { return std::max(0, std::min(start, room)); }
 }  // namespace
 
-Rect placeBeside(const Rect& board, int width, int height, const Screen& screen) {
+std::optional<Rect> placeOnlyBeside(const Rect& board, int width, int height, const Screen& screen) {
     const int top = within(board.top, screen.height - height);
     const int left = within(board.left, screen.width - width);
     const Rect candidates[] = {
@@ -33,12 +33,25 @@ Rect placeBeside(const Rect& board, int width, int height, const Screen& screen)
     for (const Rect& place : candidates) {
         if (onScreen(place, screen)) return place;
     }
-    return {board.left, board.top + board.height - height, width, height};
+    return std::nullopt;
+}
+
+Rect placeBeside(const Rect& board, int width, int height, const Screen& screen) {
+    return placeOnlyBeside(board, width, height, screen)
+        .value_or(Rect{board.left, board.top + board.height - height, width, height});
 }
 
 void placeEditorMenu(App& app) {
-    Rect& menu = app.Form3.place;
-    menu = placeBeside(app.Form1.place, menu.width, menu.height, app.screen);
+    EditorMenuWindow& menu = app.Form3;
+    const Rect& board = app.Form1.place;
+    for (const auto shape : {EditorMenuWindow::Shape::Wide, EditorMenuWindow::Shape::Narrow}) {
+        menu.layOut(shape);
+        if (const auto place = placeOnlyBeside(board, menu.place.width, menu.place.height, app.screen)) {
+            menu.place = *place;
+            return;
+        }
+    }
+    menu.place = placeBeside(board, menu.place.width, menu.place.height, app.screen);
 }
 
 }  // namespace talvenmoor

@@ -7,6 +7,7 @@
 #include "display/board_painting.h"
 #include "display/sprite_size.h"
 #include "editor/board_undo.h"
+#include "editor/edit_session.h"
 #include "editor/editor_menu.h"
 #include "editor/unsaved_work.h"
 
@@ -27,8 +28,11 @@ void paint(App& app, int cell, int code) {
 }
 
 void paintWith(App& app, int buttons) {
-    if (buttons == kLeftButton) paint(app, app.cursorCell, pickedCode(app));
-    if (buttons == kRightButton) paint(app, app.cursorCell, level_code::kVoid);
+    const int code = buttons == kLeftButton ? pickedCode(app) : level_code::kVoid;
+    if (buttons != kLeftButton && buttons != kRightButton) return;
+    const bool changes = app.LevelGrid[app.cursorCell] != code;
+    paint(app, app.cursorCell, code);
+    if (changes) showEditorTitle(app);
 }
 
 void fill(App& app) {
@@ -38,6 +42,7 @@ void fill(App& app) {
     endStroke(app);
     for (int i = 0; i < kCells; ++i) paint(app, i, code);
     endStroke(app);
+    showEditorTitle(app);
 }
 
 // Off the board nothing changes: cursorCell keeps the last cell on it.

@@ -11,16 +11,18 @@
 
 namespace talvenmoor {
 
-bool boardUnsaved(const App& app) {
-    if (!app.editor.active) return false;
-    const auto record =
-        readLevelRecord(app.folder, recordStart(app.editor.boardLevel, app.headerLength, app.bankOffset));
+namespace {
+bool boardDiffersFrom(const App& app, int level) {
+    const auto record = readLevelRecord(app.folder, recordStart(level, app.headerLength, app.bankOffset));
     if (!record) return true;
     for (int i = 0; i < kCells; ++i) {
         if (app.LevelGrid[i] != sanitisedLevelCode(record->cells[static_cast<std::size_t>(i)])) return true;
     }
     return false;
 }
+}  // namespace
+
+bool boardUnsaved(const App& app) { return app.editor.active && boardDiffersFrom(app, app.editor.boardLevel); }
 
 bool menuFieldsUnsaved(const App& app) {
     if (!app.editor.active || !app.editor.menuFilled) return false;
@@ -29,6 +31,14 @@ bool menuFieldsUnsaved(const App& app) {
     const EditorMenuWindow& menu = app.Form3;
     return commentAsStored(menu.Text1.text) != shownComment(*record) || menu.vscroll1.value() != record->tileCount ||
            menu.VScroll2.value() != record->cheeseUnit;
+}
+
+int storeTarget(const App& app) {
+    return app.editor.menuFilled ? static_cast<int>(numberValue(app.Form3.Label1.caption)) : app.editor.boardLevel;
+}
+
+bool storeWouldChange(const App& app) {
+    return app.editor.active && (boardDiffersFrom(app, storeTarget(app)) || menuFieldsUnsaved(app));
 }
 
 bool mayDrop(App& app, Dropped dropped) {

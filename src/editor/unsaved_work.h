@@ -18,6 +18,13 @@ bool boardUnsaved(const App& app);
 // The editor menu's comment, tiles or time unit differ from the stored level it shows.
 bool menuFieldsUnsaved(const App& app);
 
+// The level "speichern" writes: the one the editor menu shows, once it has
+// shown one in this session; before that the board's.
+int storeTarget(const App& app);
+// "speichern" would change the data file: the board, or the editor menu's
+// comment, tiles or time unit, differ from what the level it writes holds.
+bool storeWouldChange(const App& app);
+
 // Whether the action may go on: nothing it would drop is unsaved, or the
 // player answered "Ja" to "Änderungen verwerfen?".
 bool mayDrop(App& app, Dropped dropped);

@@ -80,7 +80,9 @@ void ScrollBar::setValue(int value) {
 }
 
 void TextBox::type(const std::string& typed) {
-    if (enabled) text = maxLength == 0 ? typed : firstChars(typed, maxLength);
+    if (!enabled) return;
+    text = maxLength == 0 ? typed : firstChars(typed, maxLength);
+    if (onChange) onChange();
 }
 
 void FileListBox::setPattern(const std::string& pattern) {

@@ -131,6 +131,9 @@ public:
     // any text.
     std::size_t maxLength = 0;
 
+    // Raised when the user changes the text, not when code sets it.
+    std::function<void()> onChange;
+
     // The user changed the text: what goes beyond maxLength is not taken.
     void type(const std::string& typed);
 };

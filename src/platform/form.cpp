@@ -17,6 +17,12 @@ void Form::controlKeyDown(int key) {
     keyDown(key);
 }
 
+void Form::controlShiftKeyDown(int key) {
+    if (!visible || !enabled) return;
+    if (onControlShiftKeyDown && onControlShiftKeyDown(key)) return;
+    keyDown(key);
+}
+
 void Form::keyUp(int key) {
     if (visible && enabled && onKeyUp) onKeyUp(key);
 }

@@ -35,6 +35,10 @@ public:
     // A key pressed with Ctrl held. When the handler does not take it (or
     // there is none), it counts as the bare key.
     std::function<bool(int key)> onControlKeyDown;
+    // A key pressed with Ctrl and Shift held. When the handler does not
+    // take it (or there is none), it counts as the bare key: never as the
+    // key with Ctrl alone, which may mean the opposite.
+    std::function<bool(int key)> onControlShiftKeyDown;
 
     // Showing a window brings it to the front, also when it was open.
     void show() {
@@ -47,6 +51,7 @@ public:
     void requestClose();
     void keyDown(int key);
     void controlKeyDown(int key);
+    void controlShiftKeyDown(int key);
     void keyUp(int key);
     void mouseMove();
 

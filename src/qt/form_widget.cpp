@@ -281,7 +281,10 @@ void FormWidget::moveEvent(QMoveEvent* event) {
 void FormWidget::keyPressEvent(QKeyEvent* event) {
     const int code = gameKeyCode(*event);
     if (code == 0) return QWidget::keyPressEvent(event);
-    if (event->modifiers() & Qt::ControlModifier) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if ((modifiers & Qt::ControlModifier) && (modifiers & Qt::ShiftModifier)) {
+        dispatch_([this, code] { form_.controlShiftKeyDown(code); });
+    } else if (modifiers & Qt::ControlModifier) {
         dispatch_([this, code] { form_.controlKeyDown(code); });
     } else {
         dispatch_([this, code] { form_.keyDown(code); });

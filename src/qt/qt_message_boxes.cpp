@@ -1,8 +1,10 @@
 // QMessageBox with the game's texts, icons and buttons.
 #include "qt/qt_message_boxes.h"
 
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QWindow>
 
@@ -19,10 +21,26 @@ QMessageBox::Icon iconOf(Icon icon) {
     }
     return QMessageBox::NoIcon;
 }
+
+// A box opened while a scroll bar's arrow is held takes the mouse, and the
+// button's release goes to the box: the scroll bar would go on stepping
+// through the box's event loop and after it, asking again and again. Held
+// controls are let go of before the box opens.
+void letGoOfHeldSliders() {
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* slider = qobject_cast<QAbstractSlider*>(widget);
+        if (slider == nullptr || !slider->isVisible()) continue;
+        const QPointF outside(-1, -1);
+        QMouseEvent release(QEvent::MouseButtonRelease, outside, slider->mapToGlobal(outside), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(slider, &release);
+    }
+}
 }  // namespace
 
 Answer QtMessageBoxes::ask(const Message& message) {
     if (beforeShowing) beforeShowing();
+    letGoOfHeldSliders();
     QMessageBox box;
     box.setWindowTitle(QString::fromStdString(message.title));
     box.setText(QString::fromStdString(message.text).replace(QChar('\r'), QChar('\n')));

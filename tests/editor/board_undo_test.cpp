@@ -1,5 +1,6 @@
 // Ctrl+Z in the editor takes back strokes, fills and loads one at a time,
-// as far back as the editing session began.
+// as far back as the editing session began; Ctrl+Y and Ctrl+Shift+Z make
+// them again until something new is drawn.
 #include <gtest/gtest.h>
 
 #include "app/app.h"
@@ -10,6 +11,7 @@ namespace {
 
 using namespace testing;
 
+constexpr int kY = 89;
 constexpr int kZ = 90;
 enum Mouse { kNone = 0, kLeft = 1 };
 
@@ -33,6 +35,52 @@ struct Undo : ::testing::Test {
     void ctrlZ(Form& window) { window.controlKeyDown(kZ); }
 };
 
+TEST_F(Undo, RedoMakesTakenBackChangesAgain) {
+    const Grid start = app.LevelGrid;
+    board.Image1[16].click();
+    drag({20, 21});
+    const Grid first = app.LevelGrid;
+    board.Image1[3].click();
+    drag({40});
+    const Grid second = app.LevelGrid;
+    e.openMenu();
+    ctrlZ(board);
+    ctrlZ(app.Form3);
+    ASSERT_EQ(app.LevelGrid, start);
+
+    board.controlKeyDown(kY);
+    EXPECT_EQ(app.LevelGrid, first);
+    EXPECT_EQ(board.Picture1.at(w, w), board.Image1[16].picture());
+    app.Form3.controlShiftKeyDown(kZ);
+    EXPECT_EQ(app.LevelGrid, second);
+    EXPECT_EQ(board.Picture1.at(0, 2 * w), board.Image1[3].picture());
+    // Nothing more to make again: neither key takes anything back instead.
+    board.controlShiftKeyDown(kZ);
+    board.controlKeyDown(kY);
+    EXPECT_EQ(app.LevelGrid, second);
+    ctrlZ(board);
+    EXPECT_EQ(app.LevelGrid, first);
+    board.controlShiftKeyDown(kZ);
+    EXPECT_EQ(app.LevelGrid, second);
+    EXPECT_TRUE(e.game.messages.shown.empty());
+}
+
+TEST_F(Undo, ANewStrokeEndsWhatCanBeMadeAgain) {
+    board.Image1[16].click();
+    drag({20});
+    ctrlZ(board);
+    const Grid start = app.LevelGrid;
+    board.Image1[3].click();
+    drag({22});
+    const Grid drawn = app.LevelGrid;
+    board.controlKeyDown(kY);
+    EXPECT_EQ(app.LevelGrid, drawn);
+    ctrlZ(board);
+    EXPECT_EQ(app.LevelGrid, start);
+    board.controlKeyDown(kY);
+    EXPECT_EQ(app.LevelGrid, drawn);
+}
+
 TEST_F(Undo, TakesBackStrokesFillAndLoadInTurn) {
     const Grid start = app.LevelGrid;
     board.Image1[16].click();
@@ -54,7 +102,8 @@ TEST_F(Undo, TakesBackStrokesFillAndLoadInTurn) {
 
     ctrlZ(app.Form3);
     EXPECT_EQ(app.LevelGrid, afterFill);
-    EXPECT_EQ(board.caption, "Talvenmoor - Editor - Level 01");
+    // "speichern" would now store level 1's board as level 2.
+    EXPECT_EQ(board.caption, "Talvenmoor - Editor - Level 02 (Kopie von Level 01) *");
     for (int cell = 0; cell < kCells; cell += 57) {
         EXPECT_EQ(board.Picture1.at(cell % 20 * w, cell / 20 * w), board.Image1[16].picture()) << cell;
     }

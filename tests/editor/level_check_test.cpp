@@ -142,6 +142,8 @@ TEST(LevelCheck, TheEditorStaysInUseAndABoardChangeStopsTheSearch) {
         {"laden", [](Editing& t) { t.e.clickMenu(kLoad); }, none},
         {"Ctrl+Z", [](Editing& t) { t.app.Form1.controlKeyDown(90); }, none},
         {"another level", [](Editing& t) { t.menu.HScroll1.setValue(2); }, none},
+        {"tiles", [](Editing& t) { t.menu.vscroll1.setValue(t.menu.vscroll1.value() + 1); }, none},
+        {"time unit", [](Editing& t) { t.menu.VScroll2.setValue(t.menu.VScroll2.value() - 1); }, none},
         {"löschen", [](Editing& t) { t.e.clickMenu(kDelete); }, sure},
         {"Menü", [](Editing& t) { t.e.clickMenu(kMenu); }, none},
     };
@@ -168,6 +170,23 @@ TEST_F(Check, TheVerdictStaysWhileTheMenuIsClosedAndOpenedAgain) {
     e.openMenu();
     app.Form3.Picture1.onClick();
     EXPECT_EQ(menu.Label6.caption, "lösbar in 4 Zügen");
+}
+
+// A verdict speaks of the tiles and the time unit it was found for; when
+// either changes, it goes.
+TEST_F(Check, ChangedTilesOrTimeUnitClearTheVerdict) {
+    for (ScrollBar* field : {&menu.vscroll1, &menu.VScroll2}) {
+        SCOPED_TRACE(field->name);
+        e.clickMenu(kStore);
+        solver.answer({Verdict::Unsolvable, 0});
+        awaitVerdict();
+        ASSERT_EQ(menu.Label6.caption, "unlösbar");
+        field->setValue(field->value() + 10);
+        EXPECT_EQ(menu.Label6.caption, "");
+        EXPECT_EQ(menu.Label7.caption, "");
+        menu.Timer1.tick();
+        EXPECT_EQ(menu.Label6.caption, "");
+    }
 }
 
 TEST_F(Check, WarnsOfFewerTargetsThanBoxesAtOnce) {

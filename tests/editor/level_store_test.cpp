@@ -45,10 +45,9 @@ TEST(LevelStore, RefusesABoardWithoutExactlyOneBall) {
     const struct {
         std::vector<std::string> rows;
         const char* count;
-        int unitAfter;  // a board without cheese is already set to unit 0
     } cases[] = {
-        {{"k_K", "__c"}, " 2", 40},
-        {{"__x", "b__"}, " 0", 0},
+        {{"k_K", "__c"}, " 2"},
+        {{"__x", "b__"}, " 0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);
@@ -65,7 +64,8 @@ TEST(LevelStore, RefusesABoardWithoutExactlyOneBall) {
         EXPECT_EQ(refusal.icon, Icon::None);
         EXPECT_EQ(refusal.title, "TALVENMOOR");
         EXPECT_EQ(e.file(), data);
-        EXPECT_EQ(e.app().Form3.VScroll2.value(), c.unitAfter);
+        // The time unit the player set stays, cheese or none.
+        EXPECT_EQ(e.app().Form3.VScroll2.value(), 40);
     }
 }
 
@@ -75,11 +75,12 @@ TEST(LevelStore, StoresTheBoardByteForByte) {
         std::string text;
         std::string storedComment;
         std::vector<std::string> rows;
-        int unitStored;  // the scroll bar shows 30
         std::uint8_t flag;
     } cases[] = {
-        {"Neu", "Neu" + std::string(40, ' '), kCheeseRoom, 30, 0},
-        {fifty, "Größe " + std::string(37, '-'), {"k_x", "_b_"}, 0, 2},
+        {"Neu", "Neu" + std::string(40, ' '), kCheeseRoom, 0},
+        // Without cheese too the time unit is kept as set, to be there when
+        // the cheese is drawn.
+        {fifty, "Größe " + std::string(37, '-'), {"k_x", "_b_"}, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -97,13 +98,14 @@ TEST(LevelStore, StoresTheBoardByteForByte) {
 
         LevelRecord expected = recordOf(c.storedComment, c.rows);
         expected.spareByte = old.spareByte;
-        expected.cheeseUnit = static_cast<std::uint8_t>(c.unitStored);
+        expected.cheeseUnit = 30;
         expected.tileCount = 12;
         expected.protectFlag = c.flag;
         EXPECT_EQ(e.file(), withRecord(data, 3, expected));
         EXPECT_TRUE(e.game.messages.shown.empty());
         EXPECT_EQ(app.Form3.Text1.text, withoutTrailingBlanks(expected.commentText()));
         EXPECT_EQ(app.Form3.Label2.caption, " 12");
+        EXPECT_EQ(app.Form3.Label3.caption, "01:00");
         EXPECT_EQ(app.Form3.Command1[kStore].caption, "speichern");
         EXPECT_TRUE(app.Form3.enabled);
     }
@@ -134,8 +136,10 @@ TEST(LevelStore, DeleteAsksFirstAndEmptiesTheSlot) {
     for (const DrawnPicture& cell : map) EXPECT_EQ(cell.picture, voidMini);
 }
 
-TEST(LevelStore, ProtectedLevelIsLoadedAndDeletedButNotStored) {
-    const Bytes data = ownLevels({storedLevel(), protectedLevel()});
+// A write-protected level can be loaded, but neither overwritten nor
+// emptied; both buttons come back for the next unprotected level.
+TEST(LevelStore, ProtectedLevelIsLoadedButNeitherStoredNorDeleted) {
+    const Bytes data = ownLevels({storedLevel(), protectedLevel(), recordOf("frei", {"k"})});
     EditorFixture e(data);
     App& app = e.app();
     e.openMenu();
@@ -144,15 +148,47 @@ TEST(LevelStore, ProtectedLevelIsLoadedAndDeletedButNotStored) {
     EXPECT_EQ(app.Form2.HScroll1.value(), 2);
     EXPECT_EQ(app.Form3.Text1.text, "geschützt");
     EXPECT_FALSE(app.Form3.Command1[kStore].enabled);
+    EXPECT_FALSE(app.Form3.Command1[kDelete].enabled);
 
     e.clickMenu(kLoad);
     EXPECT_EQ(app.LevelGrid, levelRows({"#kb_x"}));
     const int h = app.Form1.Image1[0].place.height;
     EXPECT_EQ(app.Form1.Picture1.at(h, 0), app.Form1.Image1[5].picture());
 
+    e.game.messages.answers = {Answer::Yes, Answer::Yes};
     e.clickMenu(kDelete);
-    EXPECT_EQ(e.file(), withRecord(data, 2, LevelRecord{}));
+    e.clickMenu(kStore);
+    // A button that reached the player all the same changes nothing either.
+    app.Form3.Command1[kDelete].enabled = app.Form3.Command1[kStore].enabled = true;
+    e.clickMenu(kDelete);
+    e.clickMenu(kStore);
+    EXPECT_EQ(e.file(), data);
+    EXPECT_EQ(app.Form3.Text1.text, "geschützt");
+
+    app.Form3.HScroll1.setValue(3);
     EXPECT_TRUE(app.Form3.Command1[kStore].enabled);
+    EXPECT_TRUE(app.Form3.Command1[kDelete].enabled);
+}
+
+// "Nein" to storing over another level leaves the menu as it was: nothing
+// counts as changed that the file does not hold.
+TEST(LevelStore, KeepingTheOtherLevelKeepsItsTimeUnit) {
+    LevelRecord other = recordOf("anders", {"_k_bx"});
+    other.cheeseUnit = 25;
+    const Bytes data = ownLevels({recordOf("ohne Käse", {"k_bx"}), other});
+    EditorFixture e(data);
+    App& app = e.app();
+    e.openMenu();
+    app.Form3.HScroll1.setValue(2);
+    e.game.messages.answers = {Answer::No};
+    e.clickMenu(kStore);
+    EXPECT_EQ(e.game.messages.texts(), std::vector<std::string>{"Level 02 überschreiben?"});
+    EXPECT_EQ(e.file(), data);
+    EXPECT_EQ(app.Form3.VScroll2.value(), 25);
+    EXPECT_EQ(app.Form3.Label3.caption, "00:50");
+    app.Form3.HScroll1.setValue(1);  // nothing unsaved: no question
+    EXPECT_EQ(e.game.messages.shown.size(), 1u);
+    EXPECT_EQ(app.Form3.Text1.text, "ohne Käse");
 }
 
 // The game takes the folder for read-only media while it could write: only

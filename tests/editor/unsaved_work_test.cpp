@@ -7,6 +7,7 @@
 
 #include "app/app.h"
 #include "editor/editor_fixture.h"
+#include "editor/editor_menu.h"
 
 namespace talvenmoor {
 namespace {
@@ -185,12 +186,26 @@ TEST_F(Unsaved, DiskKeepsUnsavedMenuFields) {
     EXPECT_TRUE(app.Form3.visible);
 }
 
-TEST_F(Unsaved, TitleNamesTheLevelOnTheBoard) {
+// The title names the level "speichern" writes, the level the board came
+// from when that is another, and a mark while storing would change the file.
+TEST_F(Unsaved, TitleNamesTheLevelThatIsStored) {
     EXPECT_EQ(app.Form1.caption, "Talvenmoor - Editor - Level 01");
     app.Form3.HScroll1.setValue(2);
-    EXPECT_EQ(app.Form1.caption, "Talvenmoor - Editor - Level 01");
+    EXPECT_EQ(app.Form1.caption, "Talvenmoor - Editor - Level 02 (Kopie von Level 01) *");
     e.clickMenu(kLoad);
     EXPECT_EQ(app.Form1.caption, "Talvenmoor - Editor - Level 02");
+    app.Form3.Text1.type("zweiter, neu");
+    EXPECT_EQ(app.Form1.caption, "Talvenmoor - Editor - Level 02 *");
+    app.Form3.Text1.type("zweiter");
+    EXPECT_EQ(app.Form1.caption, "Talvenmoor - Editor - Level 02");
+    paintCell(45, 16);
+    EXPECT_EQ(app.Form1.caption, "Talvenmoor - Editor - Level 02 *");
+    app.Form1.controlKeyDown(90);
+    EXPECT_EQ(app.Form1.caption, "Talvenmoor - Editor - Level 02");
+    app.Form3.vscroll1.setValue(9);
+    EXPECT_EQ(app.Form1.caption, "Talvenmoor - Editor - Level 02 *");
+    app.Form3.HScroll1.setValue(3);
+    e.game.messages.answers = {Answer::Yes};
     app.Form3.HScroll1.setValue(3);
     e.clickMenu(kStore);
     EXPECT_EQ(app.Form1.caption, "Talvenmoor - Editor - Level 03");
@@ -204,13 +219,12 @@ TEST_F(Unsaved, StoringOverAnotherLevelAsks) {
     EXPECT_EQ(e.game.messages.texts(), std::vector<std::string>{"Level 02 überschreiben?"});
     EXPECT_TRUE(e.game.messages.shown[0].secondIsDefault);
     EXPECT_EQ(e.file(), data);
-    EXPECT_EQ(app.Form1.caption, "Talvenmoor - Editor - Level 01");
+    EXPECT_EQ(app.Form1.caption, "Talvenmoor - Editor - Level 02 (Kopie von Level 01) *");
 
     e.game.messages.answers = {Answer::Yes};
     e.clickMenu(kStore);
     app.Form3.Picture1.onClick();
     EXPECT_EQ(app.Form1.caption, "Talvenmoor - Editor - Level 02");
-    EXPECT_EQ(app.Form3.Text1.text, "zweiter");
     EXPECT_EQ(e.file()[22960 + 49], 5);  // own level 2's first cell: Ka
 
     // Storing into the level on the board, or into an empty slot, asks nothing.
@@ -218,8 +232,40 @@ TEST_F(Unsaved, StoringOverAnotherLevelAsks) {
     e.clickMenu(kStore);
     app.Form3.HScroll1.setValue(7);
     e.clickMenu(kStore);
-    EXPECT_TRUE(e.game.messages.shown.empty());
+    EXPECT_EQ(e.game.messages.texts(),
+              std::vector<std::string>{"Level 02 als Level 07 gespeichert, mit Bemerkung, Bodenplatten und Zeiteinheit."});
     EXPECT_EQ(app.Form1.caption, "Talvenmoor - Editor - Level 07");
+}
+
+// A level stored into another number takes its comment, tiles and time
+// unit along, and the player is told; what the player set for the new
+// number is stored as set.
+TEST_F(Unsaved, CopyCarriesTheCommentTilesAndTimeUnit) {
+    const Bytes before = e.file();
+    app.Form3.HScroll1.setValue(5);
+    ASSERT_EQ(app.Form3.Text1.text, "");
+    e.clickMenu(kStore);
+    const Message& told = e.game.messages.shown.back();
+    EXPECT_EQ(told.text, "Level 01 als Level 05 gespeichert, mit Bemerkung, Bodenplatten und Zeiteinheit.");
+    EXPECT_EQ(told.icon, Icon::Information);
+    const auto copy = readLevelRecord(e.game.folder, recordStart(5, app.headerLength, app.bankOffset));
+    const auto original = readLevelRecord(e.game.folder, recordStart(1, app.headerLength, app.bankOffset));
+    ASSERT_TRUE(copy && original);
+    EXPECT_EQ(copy->comment, original->comment);
+    EXPECT_EQ(copy->tileCount, 4);
+    EXPECT_EQ(copy->cheeseUnit, original->cheeseUnit);
+    EXPECT_EQ(copy->cells, original->cells);
+    EXPECT_EQ(app.Form3.Text1.text, "alt");
+    EXPECT_EQ(app.Form3.Label2.caption, " 4");
+
+    app.Form3.HScroll1.setValue(6);
+    app.Form3.Text1.type("sechs");
+    e.clickMenu(kStore);
+    EXPECT_EQ(e.game.messages.texts().back(), "Level 05 als Level 06 gespeichert.");
+    const auto six = readLevelRecord(e.game.folder, recordStart(6, app.headerLength, app.bankOffset));
+    EXPECT_EQ(shownComment(*six), "sechs");
+    EXPECT_EQ(six->tileCount, 0);
+    EXPECT_NE(e.file(), before);
 }
 
 TEST_F(Unsaved, CommentShowsWithoutBlanksAndTakesAtMost43Characters) {

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 
 #include "qt/box_watch.h"
@@ -94,6 +95,54 @@ TEST_F(EditorWindows, PalettePiecesShowTheirNames) {
         EXPECT_EQ(widget->toolTip(), widget->accessibleName());
     }
     EXPECT_EQ(window(app.Form1).findChild<QWidget*>("Image1(5)")->toolTip(), "Ka");
+}
+
+// Screens too small for the wide editor menu beside the large board: the
+// menu takes its narrow shape in the strip right of the board window and
+// covers no cell, so that strokes at the lowest rows reach the board.
+TEST(EditorOnSmallScreens, MenuLeavesTheLargeBoardFree) {
+    for (const QSize screen : {QSize(1152, 864), QSize(1200, 900)}) {
+        const std::string size = std::to_string(screen.width()) + "x" + std::to_string(screen.height());
+        SCOPED_TRACE(size);
+        GameFixture f({screen.width() * kTwipsPerPixel, screen.height() * kTwipsPerPixel});
+        f.install(shippedDataFile());
+        App& app = *f.app;
+        QtBinding binding(app);
+        binding.dispatch([&app] {
+            Main(app);
+            app.Form4.Command1.click();
+            app.Form2.Option1[1].click();
+            app.Form2.HScroll1.setValue(1);
+            app.Form2.Option2[0].click();  // large
+            app.Form2.Command1[1].click();
+            app.Form1.Command2[0].click();
+        });
+        ASSERT_TRUE(app.Form2.Option2[0].value());
+        QWidget& boardWindow = *binding.widgetOf(app.Form1);
+        QWidget& menu = *binding.widgetOf(app.Form3);
+        auto* board = boardWindow.findChild<QWidget*>("Picture1");
+        const QRect boardOnScreen(board->mapToGlobal(QPoint(0, 0)), board->size());
+        const QRect menuPlace = menu.frameGeometry();
+        EXPECT_TRUE(QRect(QPoint(0, 0), screen).contains(menuPlace));
+        EXPECT_FALSE(menuPlace.intersects(boardOnScreen));
+        for (const char* control : {"Frame2", "Image1(19)", "Picture2"}) {
+            auto* widget = boardWindow.findChild<QWidget*>(control);
+            EXPECT_FALSE(menuPlace.intersects(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()))) << control;
+        }
+        // A stroke along the lowest row, where the menu once stood.
+        binding.dispatch([&app] { app.Form1.Image1[1].click(); });
+        const int w = board->width() / 20;
+        const QPoint from(w / 2, 19 * w + w / 2), to(19 * w + w / 2, 19 * w + w / 2);
+        QMouseEvent press(QEvent::MouseButtonPress, from, board->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(board, &press);
+        QMouseEvent drag(QEvent::MouseMove, to, board->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(board, &drag);
+        EXPECT_FALSE(menuPlace.contains(board->mapToGlobal(from)));
+        EXPECT_EQ(app.LevelGrid[380], 1);
+        EXPECT_EQ(app.LevelGrid[399], 1);
+        saveScreenShot({&boardWindow, &menu}, screen, "editor-with-menu-" + size + "-large");
+    }
 }
 
 TEST(EditorQuestion, DefaultsToNein) {
