@@ -50,13 +50,17 @@ void connectEditorEvents(App& app) {
         if (!solutionTick(app) && playTick) playTick();
     };
     // Ctrl+Z takes back a board change from either editor window; Ctrl+Y
-    // and Ctrl+Shift+Z make it again.
-    board.onControlKeyDown = menu.onControlKeyDown = [&app](int key) {
+    // and Ctrl+Shift+Z make it again. On a board showing a solution these
+    // keys stop it like any other: they must not reach the play control,
+    // which would take the show for a video.
+    const auto undoKeys = [&app](int key) {
         return (key == kKeyZ && undoBoardChange(app)) || (key == kKeyY && redoBoardChange(app));
     };
-    board.onControlShiftKeyDown = menu.onControlShiftKeyDown = [&app](int key) {
-        return key == kKeyZ && redoBoardChange(app);
-    };
+    const auto redoKeys = [&app](int key) { return key == kKeyZ && redoBoardChange(app); };
+    menu.onControlKeyDown = undoKeys;
+    menu.onControlShiftKeyDown = redoKeys;
+    board.onControlKeyDown = [&app, undoKeys](int key) { return solutionKey(app, key) || undoKeys(key); };
+    board.onControlShiftKeyDown = [&app, redoKeys](int key) { return solutionKey(app, key) || redoKeys(key); };
     for (std::size_t k = 0; k < board.Image1.size(); ++k) {
         board.Image1[k].onClick = [&app, k] { pickSprite(app, static_cast<int>(k)); };
     }

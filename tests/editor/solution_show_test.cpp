@@ -67,12 +67,14 @@ TEST_F(Show, PlaysTheSolutionAndAnyKeyBringsTheBoardBack) {
     EXPECT_EQ(app.Form1.caption, "Lösung gezeigt - eine Taste führt zurück zum Editor");
     EXPECT_FALSE(app.Form7.visible) << "no completion, as in a video";
     EXPECT_TRUE(e.game.messages.shown.empty());
-    // Neither the mouse nor Ctrl+Z reach the editor's board meanwhile.
     app.Form1.Picture1.mouseDown({1, 0, 0});
-    app.Form1.controlKeyDown(90);
-    EXPECT_EQ(app.LevelGrid, board);
+    EXPECT_EQ(app.LevelGrid, board) << "the mouse does not paint meanwhile";
 
-    app.Form1.keyDown(key_code::kSpace);
+    // Ctrl+Z, once no key is held, ends the show like any key, and neither
+    // takes back a board change nor reaches the play control.
+    app.Form1.keyUp(key_code::kSpace);
+    app.Form1.controlKeyDown(90);
+    EXPECT_FALSE(app.Form2.visible);
     EXPECT_TRUE(menu.visible);
     EXPECT_EQ(app.appMode, kModeStopped);
     EXPECT_EQ(app.playState, kNoRecording);
