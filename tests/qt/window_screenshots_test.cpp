@@ -199,7 +199,7 @@ TEST_F(Windows, EditorBoardAndMenu) {
     // A fourth box, then "speichern": the verdict and the warning line.
     binding->dispatch([this] {
         f.app->solveLevel = [](const LevelToSolve&, std::stop_token) {
-            return SolveOutcome{SolveOutcome::Verdict::Solvable, 128};
+            return SolveOutcome{SolveOutcome::Verdict::Solvable, 128, std::vector<std::uint8_t>(128, 39)};
         };
         f.app->Form1.Image1[3].click();
         f.app->Form1.Picture1.mouseDown({1, 0, 0});
@@ -212,7 +212,11 @@ TEST_F(Windows, EditorBoardAndMenu) {
     }
     EXPECT_EQ(f.app->Form3.Label6.caption, "lösbar in 128 Zügen");
     EXPECT_EQ(f.app->Form3.Label7.caption, "Achtung: weniger Zielfelder (3) als Kisten (4)!");
+    EXPECT_TRUE(f.app->Form3.Command3.enabled) << "Lösung zeigen";
     expectReadable(f.app->Form3, "editor-menu-verdict");
+    // The narrow shape, for a strip beside a large board on a small screen.
+    binding->dispatch([this] { f.app->Form3.layOut(EditorMenuWindow::Shape::Narrow); });
+    expectReadable(f.app->Form3, "editor-menu-narrow-verdict");
 }
 
 }  // namespace
