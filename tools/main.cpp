@@ -38,7 +38,7 @@ constexpr std::array kCommands = {
             "        [--cheese-every K]",
             kWithOptions, solve,
             "löst einen Level (Level-Quelle, Video oder Standardformat) und zeigt die Tasten der Lösung\n"
-            "      (ohne --optimal schnell auf zwei Kernen, nicht unbedingt die kürzeste Lösung)"},
+            "      (ohne --optimal schnell, nicht unbedingt die kürzeste Lösung)"},
     Command{"import", "DATEI.xsb [--level N] SPIELDATEI EIGENES", kWithOptions, importLevel,
             "setzt einen Level im Standardformat (.xsb) als eigenen Level EIGENES (1 bis 50)\n      in eine Spieldatei"},
 };

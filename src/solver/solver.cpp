@@ -2,8 +2,8 @@
 // state is expanded by every board-changing key from every cell Ka can walk
 // to, at the cost of the walk and the key. A* with the push lower bound
 // finds the fewest moves or pushes; the fast search takes the state that
-// looks closest to solved first, on plain levels from the solved board as
-// well, and runs twice at once on two cores. With the cheese spreading,
+// looks closest to solved first, and on plain levels goes on from the
+// solved board as well and twice at once on two cores. With the cheese spreading,
 // every key is a step of its own, since walking takes time too.
 #include "solver/solver.h"
 
@@ -455,7 +455,9 @@ Result solve(const Request& request) {
         occupant(request.start.PlayGrid[static_cast<std::size_t>(request.start.playerCell)]) != occupant_code::kKa) {
         throw std::invalid_argument("the start position has no Ka on its player cell");
     }
-    if (request.aim != Aim::Fast) return Search(request, Manner{}).run();
+    // Elsewhere two searches from the start alone, fighting for the cores
+    // of a busy machine, were slower on our own levels than one.
+    if (request.aim != Aim::Fast || !PullSearch::suits(request.start)) return Search(request, Manner{}).run();
     const std::uint64_t most =
         request.maxStates > 0 ? request.maxStates : defaultMaxStates(request.start, request.cheeseEvery);
     Result small;

@@ -21,9 +21,9 @@ struct Request {
     double maxSeconds = 60;
     std::uint64_t maxStates = 0;  // 0: as many as fit in about 2 GB
     // The fast search looks from the start alone among this many states;
-    // without the answer there it starts afresh as two searches, one on
-    // each core; on plain levels one of them searches from the solved
-    // board too.
+    // without the answer there, on a plain level with a box for every
+    // target field, it starts afresh as two searches, one on each core,
+    // one of them from the solved board too.
     // Small levels are done before, as simply as their answer needs. 0:
     // the two searches at once.
     std::uint64_t firstStates = 1 << 13;

@@ -151,9 +151,10 @@ TEST(Solver, SolutionsEndSolvedInTheGameWithTheFewestMovesOrPushes) {
     }
 }
 
-// The fast search goes on as two searches on two cores, on plain levels
-// one from both ends, once its first states are spent: here after one, or
-// at once.
+// On plain levels with a box for every target field the fast search goes
+// on as two searches on two cores, one from both ends, once its first
+// states are spent: here after one, or at once. The other levels keep the
+// one search.
 TEST(Solver, TheFastSearchFromBothEndsSolvesWhatCanBeSolvedAndNothingElse) {
     for (std::uint64_t firstStates : {1u, 0u}) {
         SCOPED_TRACE(firstStates);
