@@ -43,13 +43,22 @@ Rect placeBeside(const Rect& board, int width, int height, const Screen& screen)
 
 void placeEditorMenu(App& app) {
     EditorMenuWindow& menu = app.Form3;
-    const Rect& board = app.Form1.place;
+    Rect& board = app.Form1.place;
     for (const auto shape : {EditorMenuWindow::Shape::Wide, EditorMenuWindow::Shape::Narrow}) {
         menu.layOut(shape);
         if (const auto place = placeOnlyBeside(board, menu.place.width, menu.place.height, app.screen)) {
             menu.place = *place;
             return;
         }
+    }
+    // A board moved away from the screen's edge may leave no strip wide
+    // enough on either side; back at the left edge it may, which beats
+    // covering cells that the player is drawing.
+    const Rect atLeftEdge{0, board.top, board.width, board.height};
+    if (const auto place = placeOnlyBeside(atLeftEdge, menu.place.width, menu.place.height, app.screen)) {
+        board.left = 0;
+        menu.place = *place;
+        return;
     }
     menu.place = placeBeside(board, menu.place.width, menu.place.height, app.screen);
 }

@@ -21,7 +21,9 @@ std::optional<Rect> placeOnlyBeside(const Rect& board, int width, int height, co
 Rect placeBeside(const Rect& board, int width, int height, const Screen& screen);
 
 // Puts the editor menu beside the board window, wide where it fits and
-// narrow where only that fits, so that it covers no cell of the board.
+// narrow where only that fits, so that it covers no cell of the board;
+// the board window goes to the screen's left edge when only there the
+// narrow menu fits beside it.
 void placeEditorMenu(App& app);
 
 }  // namespace talvenmoor

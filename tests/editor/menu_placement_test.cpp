@@ -49,6 +49,25 @@ TEST(MenuPlacement, WithoutRoomOverTheBoardAndNotThePalette) {
     EXPECT_LE(place.left + place.width, 20 * 285);
 }
 
+// The large board on a 1152 × 864 screen: the wide menu fits on no side,
+// the narrow one in the strip right of the board; a board the player put
+// in the middle goes back to the left edge rather than be covered.
+TEST(MenuPlacement, NarrowBesideALargeBoardOnASmallScreen) {
+    EditorFixture e(ownLevels({recordOf("", {"k_bx"})}));
+    App& app = e.app();
+    app.screen = {1152 * 15, 864 * 15};
+    for (const int left : {200, (1152 * 15 - 13572) / 2}) {
+        SCOPED_TRACE(left);
+        app.Form1.place = {left, 200, 13572, 12100};  // the editor's window for the large board
+        e.openMenu();
+        EXPECT_EQ(app.Form3.shape(), EditorMenuWindow::Shape::Narrow);
+        EXPECT_EQ(app.Form1.place.left, left == 200 ? 200 : 0);
+        EXPECT_FALSE(overlap(app.Form3.place, app.Form1.place));
+        EXPECT_LE(app.Form3.place.left + app.Form3.place.width, app.screen.width);
+        e.clickMenu(4);
+    }
+}
+
 TEST(MenuPlacement, DiskOpensTheMenuBesideTheBoardOnce) {
     EditorFixture e(ownLevels({recordOf("", {"k_bx"})}));
     App& app = e.app();
