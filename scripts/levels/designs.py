@@ -312,8 +312,6 @@ LEVELS = {
     15: "cheese-spoke",
     21: "stack-twin",
     22: "gap-small",
-    23: "crumble-small",
-    24: "barrier-crumble",
     25: "twin-barrier",
     26: "twin-ice-planks",
     27: "twin-plain",

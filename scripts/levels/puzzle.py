@@ -111,6 +111,12 @@ KINDS = {
 }
 
 
+# Solver budget per board while a kind goes in: tiles and a spreading cheese
+# widen the search (Ka may lay a tile anywhere, the cheese's clock counts).
+KIND_SECONDS = {"planks": 5, "barriers": 5, "arrows": 5, "ice": 5, "crumbling": 5, "tiles": 15, "stack": 15,
+                "cheese": 15}
+
+
 @dataclass
 class Candidate:
     level: levelkit.Level
@@ -183,7 +189,9 @@ def climb(candidate, plan, rng, steps, seconds, tool, log):
 def needed(candidate, seconds, tool):
     """Whether every kind of special cell of the candidate is needed."""
     found = levelkit.mechanics_needed(candidate.level, candidate.fewest.moves, seconds, tool)
-    return all(is_needed for _, is_needed, _ in found)
+    # Crumbling floor needed only as a cell to stand on never crumbles: its
+    # ageing itself must change the solution.
+    return all(is_needed and (name != "Bröckelboden" or "als Boden" in why) for name, is_needed, why in found)
 
 
 def clock_decides(candidate, seconds, tool):
@@ -222,7 +230,7 @@ def make(plan, seconds, tool, log, kind_tries=14):
     for base in plains[:3]:
         current = climb(base, plan, rng, plan.climb, seconds, tool, log)
         for kind in plan.kinds:
-            current = with_kind(current, kind, plan, rng, kind_tries, min(seconds, 5), tool, log)
+            current = with_kind(current, kind, plan, rng, kind_tries, min(seconds, KIND_SECONDS[kind]), tool, log)
             if current is None:
                 break
         if current is not None and (best is None or current.score > best.score):
