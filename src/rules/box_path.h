@@ -22,8 +22,10 @@ struct BoxPathKey {
 // The keys, walking keys and pushes in order, that bring the box on `box`
 // to `target` by the fewest pushes; none when it cannot get there, when
 // `box` holds no box, or when the box already stands there. The search
-// gives up after `maxPositions` positions.
+// gives up after `maxPositions` positions: a click waits for it, and 5,000
+// take about a tenth of a second (bench/box_path_bench.cpp), far more than
+// a box on a board without crumbling floor can reach.
 std::optional<std::vector<BoxPathKey>> boxPath(const Position& position, int box, int target,
-                                               std::size_t maxPositions = 20000);
+                                               std::size_t maxPositions = 5000);
 
 }  // namespace talvenmoor::rules
