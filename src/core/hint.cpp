@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "core/box_push.h"
 #include "core/click_walk.h"
+#include "core/play_control.h"
 #include "display/box_marks.h"
 
 namespace talvenmoor {
@@ -100,14 +101,20 @@ void hintKey(App& app) {
     app.hintSearch.start([solve = app.solvePosition, here, unit = app.cheeseInterval](std::stop_token stop) {
         return solve(here, unit, std::move(stop));
     });
+    // Before the first key the timer leaves the title alone.
+    if (app.startTime == kClockNotStarted) app.Form1.caption = kIdleTitle + hintSearchNote(app);
 }
 
 void hintTick(App& app) {
     Hint& hint = app.hint;
     if (hint.arrowBox != kNoBox && positionInPlay(app) != hint.from) dropHintArrow(app);
     const auto outcome = app.hintSearch.poll();
-    if (outcome && inPlay(app) && positionInPlay(app) == hint.searchedFrom) tell(app, *outcome);
+    if (!outcome) return;
+    if (app.startTime == kClockNotStarted) app.Form1.caption = kIdleTitle;
+    if (inPlay(app) && positionInPlay(app) == hint.searchedFrom) tell(app, *outcome);
 }
+
+std::string hintSearchNote(const App& app) { return app.hintSearch.running() ? "     Hinweis wird gesucht ..." : ""; }
 
 void dropHintArrow(App& app) {
     Hint& hint = app.hint;

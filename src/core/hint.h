@@ -4,6 +4,8 @@
 // A game that was given a hint earns no best time.
 #pragma once
 
+#include <string>
+
 namespace talvenmoor {
 
 class App;
@@ -12,6 +14,8 @@ void hintKey(App& app);
 // The board timer: takes the arrow away once the player has moved, and
 // collects the search's outcome.
 void hintTick(App& app);
+// What the title line tells while the solver searches; empty otherwise.
+std::string hintSearchNote(const App& app);
 // The arrow goes, the solution known is kept.
 void dropHintArrow(App& app);
 // A new game: no search, nothing known, no hint given.

@@ -173,7 +173,9 @@ void boardTick(App& app) {
         app.lastTick = app.clock.now();
     }
     app.keyHeld = false;
-    if (app.playState != kPlayback && app.startTime > kClockNotStarted) app.Form1.caption = titleLine(app);
+    if (app.playState != kPlayback && app.startTime > kClockNotStarted) {
+        app.Form1.caption = titleLine(app) + hintSearchNote(app);
+    }
     if (app.playState == kPlayback) app.Form1.caption = playbackTitle(app);
     // Last, as a key would come after the tick: a step that solves the level
     // leaves the board's title to the save dialog.

@@ -11,6 +11,7 @@
 #include "app/app.h"
 #include "app/picture_ids.h"
 #include "core/keys.h"
+#include "core/play_control.h"
 #include "display/sprite_size.h"
 #include "storage/data_file.h"
 #include "storage/level_sources.h"
@@ -128,15 +129,20 @@ TEST(Hint, TheGameGoesOnWhileTheSolverSearches) {
         released.wait();
         return SearchOutcome{SearchOutcome::Verdict::Unsolvable, {}, true};
     };
+    const std::string searching = "     Hinweis wird gesucht ...";
     press(f, kH);
     ASSERT_TRUE(app.hintSearch.running());
+    EXPECT_EQ(app.Form1.caption, kIdleTitle + searching);
     press(f, key_code::kRight);
     EXPECT_EQ(app.playerCell, 1);
     tick(f, 1);
+    EXPECT_TRUE(app.Form1.caption.ends_with("Level: 01" + searching)) << app.Form1.caption;
     release.set_value();
     awaitSearch(f);
     EXPECT_TRUE(f.messages.texts().empty()) << "the position was left";
     EXPECT_FALSE(app.hint.given);
+    tick(f, 0);
+    EXPECT_TRUE(app.Form1.caption.ends_with("Level: 01")) << app.Form1.caption;
 }
 
 }  // namespace
