@@ -30,6 +30,9 @@ void startPlay(App& app) {
         app.Form7.Command1[k].font.bold = menu.Command2[k].enabled;
     }
     board.caption = kIdleTitle;
+    // The key that ended the last game went up in the save dialog: the
+    // board never saw it, and the first key here must not wait for it.
+    app.keyHeld = false;
     forgetSteps(app);
     forgetHint(app);
     app.playState = recorderState(app);

@@ -96,6 +96,21 @@ TEST(PlayControl, KeysWaitForTheHeldArrowKeysRelease) {
     EXPECT_EQ(app.PlayGrid[2], 12);
 }
 
+// The key that solves a level goes up in the save dialog; the next board
+// takes its first key at once, before any tick.
+TEST(PlayControl, FirstKeyOnANewBoardAfterASolvedGameCounts) {
+    GameFixture f;
+    startLevel(f, {{"kbx"}});
+    App& app = *f.app;
+    app.Form1.keyDown(kRight);
+    ASSERT_TRUE(app.Form7.visible);
+    app.Form7.Command2.click();
+    app.Form2.Command1[0].click();
+    const Grid start = app.PlayGrid;
+    app.Form1.keyDown(kRight);
+    EXPECT_NE(app.PlayGrid, start);
+}
+
 TEST(PlayControl, EscapeBeforeTheFirstArrowKey) {
     GameFixture f;
     startLevel(f, kCorridor);
