@@ -15,6 +15,7 @@
 #include "qt/qt_message_boxes.h"
 #include "qt/qt_sound_device.h"
 #include "qt/sprite_pixmaps.h"
+#include "qt/termination_signals.h"
 #include "shell/command_line.h"
 #include "shell/startup.h"
 
@@ -42,6 +43,9 @@ int main(int argc, char* argv[]) {
                            {screen.width() * kTwipsPerPixel, screen.height() * kTwipsPerPixel}});
     QtBinding binding(*app);
     messages.beforeShowing = [&binding] { binding.syncAll(); };
+    // A signal during the start-up is answered once the start-up is done,
+    // with the settings read.
+    const TerminationSignals termination([&binding, &app] { binding.interrupt([&app] { ShutDown(*app); }); });
     binding.dispatch([&app] { Main(*app); });
     if (app->ended()) return 0;
     afterFirstPaint(*binding.widgetOf(app->Form4), [&sound] { sound.open(); });

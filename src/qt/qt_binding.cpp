@@ -2,7 +2,9 @@
 #include "qt/qt_binding.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <algorithm>
+#include <utility>
 
 #include "qt/form_widget.h"
 
@@ -37,7 +39,29 @@ void QtBinding::dispatch(const std::function<void()>& input) {
     handling_ = true;
     input();
     handling_ = false;
+    if (pending_) {
+        const std::function<void()> next = std::exchange(pending_, nullptr);
+        dispatch(next);
+        return;
+    }
     if (!app_.ended()) syncAll();
+}
+
+void QtBinding::interrupt(const std::function<void()>& input) {
+    if (!handling_) {
+        dispatch(input);
+        return;
+    }
+    pending_ = input;
+    closeBoxes();
+}
+
+// Rejecting a box answers it with its escape button (Cancel, No), or OK
+// where that is the only one.
+void QtBinding::closeBoxes() {
+    if (!pending_) return;
+    if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) box->reject();
+    QTimer::singleShot(50, this, [this] { closeBoxes(); });
 }
 
 void QtBinding::syncAll() {

@@ -27,6 +27,11 @@ public:
     // while a handler runs (in the event loop of a modal message box: the
     // board timer above all) is dropped, so no tick falls into a handler.
     void dispatch(const std::function<void()>& input);
+    // Runs input that must not be dropped, a shut-down asked for from
+    // outside: at once, or, while a handler waits on a message box, as soon
+    // as that handler has returned, the box (and any after it) answered
+    // with its safe button.
+    void interrupt(const std::function<void()>& input);
     // Brings every window up to date with the game.
     void syncAll();
     QWidget* widgetOf(const Form& form) const;
@@ -37,6 +42,9 @@ private:
     QTimer boardTimer_;
     QTimer menuTimer_;
     bool handling_ = false;
+    std::function<void()> pending_;
+
+    void closeBoxes();
 };
 
 }  // namespace talvenmoor
