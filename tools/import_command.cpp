@@ -11,7 +11,7 @@ namespace talvenmoor::tool {
 namespace {
 
 Checked<StandardLevel> readStandardLevel(const std::string& path, int number) {
-    const auto bytes = readFileBytes(path);
+    const auto bytes = readFileBytes(path, kLongestLevelText);
     if (const auto* problem = std::get_if<Problem>(&bytes)) return *problem;
     const Bytes& file = std::get<Bytes>(bytes);
     auto levels = parseStandardLevels(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
@@ -36,7 +36,7 @@ int importLevel(const Arguments& arguments) {
 
     const auto level = readStandardLevel(levelsPath, static_cast<int>(std::get<long long>(number)));
     if (const auto* problem = std::get_if<Problem>(&level)) return failed(*problem);
-    const auto dataFile = readFileBytes(dataPath);
+    const auto dataFile = readFileBytes(dataPath, kLongestDataFile);
     if (const auto* problem = std::get_if<Problem>(&dataFile)) return failed(*problem);
     const auto placement = placeOwnLevel(std::get<Bytes>(dataFile), std::get<StandardLevel>(level), static_cast<int>(*own));
     if (const auto* problem = std::get_if<Problem>(&placement)) {

@@ -20,7 +20,7 @@ int pack(const Arguments& arguments) {
 }
 
 int unpack(const Arguments& arguments) {
-    const auto file = readFileBytes(arguments[0]);
+    const auto file = readFileBytes(arguments[0], kLongestDataFile);
     if (const auto* problem = std::get_if<Problem>(&file)) return failed(*problem);
     auto files = unpackSources(std::get<Bytes>(file));
     if (auto* problem = std::get_if<Problem>(&files)) {

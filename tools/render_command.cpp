@@ -2,17 +2,13 @@
 // sprites. Exit status 0 when written, 1 when the video is refused (as by
 // replay) or the file cannot be written, 2 for a wrong command line, an
 // animated PNG among them.
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <iostream>
 
 #include "animation/video_animation.h"
 #include "commands.h"
 #include "options.h"
+#include "platform/scratch_file.h"
 #include "storage/video_files.h"
 
 namespace talvenmoor::tool {
@@ -48,34 +44,19 @@ bool endsWith(const std::string& text, std::string_view end) {
     }
     return true;
 }
-// The GIF goes into a scratch file of its own beside OUT, which takes OUT's
-// place only when it is whole: a refused video or a failed write leaves an
-// earlier OUT as it was, and a long video never lies in memory.
+// The GIF goes into a scratch file beside OUT, which takes OUT's place only
+// when it is whole: a refused video or a failed write leaves an earlier OUT
+// as it was, a render killed on the way leaves no scratch file for good, and
+// a long video never lies in memory.
 std::optional<Problem> renderInto(const std::string& out, const std::string& videoName, const Bytes& video,
                                   const AnimationSettings& settings) {
     const std::filesystem::path target(out);
-    std::string scratch = (target.parent_path() / ".talvenmoor-render-XXXXXX").string();
-    const int descriptor = mkstemp(scratch.data());
-    FILE* file = descriptor < 0 ? nullptr : fdopen(descriptor, "wb");
-    if (file == nullptr) {
-        if (descriptor >= 0) ::close(descriptor);
-        return Problem{"the file cannot be written", out};
-    }
-    // A scratch file is the owner's alone; the GIF is as open as any new file.
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(descriptor, 0666 & ~mask);
-    const auto failure = animateVideo(video, settings, [file](std::span<const std::uint8_t> bytes) {
-        return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    ScratchFile file(target.parent_path(), target.filename().string());
+    const auto failure = animateVideo(video, settings, [&file](std::span<const std::uint8_t> bytes) {
+        return file.write(bytes.data(), bytes.size());
     });
-    const bool closed = std::fclose(file) == 0;
-    std::error_code error;
-    if (!failure && closed) std::filesystem::rename(scratch, target, error);
-    if (failure || !closed || error) {
-        std::filesystem::remove(scratch, error);
-        if (failure && failure->videoRefused) return Problem{failure->message, videoName};
-        return Problem{"the file cannot be written", out};
-    }
+    if (failure && failure->videoRefused) return Problem{failure->message, videoName};
+    if (failure || !file.commit()) return Problem{"the file cannot be written: " + systemReason(file.error()), out};
     return std::nullopt;
 }
 }  // namespace

@@ -51,8 +51,8 @@ bool rewriteRecord(App& app, std::size_t button, const std::function<void(LevelR
     pressed.caption = caption;
     menu.enabled = true;
     if (!written) {
-        app.messages.show("Datei TALVMOOR.DAT kann nicht geschrieben werden!", Buttons::Ok, Icon::Stop,
-                          "Fehlermeldung");
+        app.messages.show("Datei TALVMOOR.DAT kann nicht geschrieben werden!" + app.folder.failureLine(),
+                          Buttons::Ok, Icon::Stop, "Fehlermeldung");
         return false;
     }
     LoadEditorLevel(app);

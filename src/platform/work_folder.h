@@ -1,14 +1,16 @@
 // The working folder: every file the game touches lies here and is named by
 // a bare name. Access is byte-wise at 1-based positions, as the file layouts
-// are written. A name that is not a plain file name (a path separator, "..",
-// a control character) is refused, so nothing typed by the player can reach
-// outside the folder. A folder opened read-only refuses every write, as a CD
-// would.
+// are written. A name that is not a plain file name (a path separator, "."
+// or "..", a control character) is refused, so nothing typed by the player
+// can reach outside the folder. A folder opened read-only refuses every
+// write, as a CD would.
 //
 // Nothing the player keeps may be lost to a crash or a power cut: a file is
 // replaced by writing a scratch copy beside it, flushing it to the disk and
 // renaming it over the old one, so that the old or the new file survives
-// whole; writes into a file are flushed and checked.
+// whole; writes into a file are flushed and checked. Nothing is written
+// through a link: a link lying where the game writes is refused or replaced,
+// never followed out of the folder, and a pipe never holds the game.
 #pragma once
 
 #include <cstdint>
@@ -67,23 +69,44 @@ public:
     // case), sorted by name; only those with a name the folder can open.
     std::vector<std::string> list(const std::string& pattern) const;
 
-    // Claims the folder for this program until the folder object goes. A
-    // lock the system holds for the process, so that a crashed game leaves
-    // none behind. False when another program holds it; a folder where the
-    // lock file can neither be made nor opened cannot be claimed and counts
-    // as free, since nothing can be written there either.
-    bool claim(const std::string& lockName);
+    // Whether a new file can be made here, found by making one under a
+    // name of the program's own and removing it; no file already there is
+    // touched.
+    bool canCreateFiles();
+
+    enum class Claim {
+        Ours,    // held until the folder object goes, or nothing to share
+        Theirs,  // another program holds it
+        Unsure,  // the lock file cannot be opened: another program may run
+    };
+    // Claims the folder for this program. A lock the system holds for the
+    // process, so that a crashed game leaves none behind. A folder where
+    // the lock file is missing and cannot be made counts as ours, since
+    // nothing can be written there either; a lock file that is there but
+    // cannot be opened (no right to it, a link, a pipe, a folder) is not.
+    Claim claim(const std::string& lockName);
+
+    // From now on every write is refused, as in a folder opened read-only.
+    void refuseWrites();
+    // The system's error number of the last operation that failed.
+    int lastError() const { return lastError_; }
+    // Why it failed, in German.
+    std::string lastFailure() const;
+    // The same as the last line of a message: "\rGrund: ...".
+    std::string failureLine() const { return "\rGrund: " + lastFailure() + "."; }
 
     const std::filesystem::path& directory() const { return directory_; }
     bool readOnly() const { return access_ == Access::ReadOnly; }
 
 private:
     std::optional<std::filesystem::path> pathOf(const std::string& name) const;
-    bool syncDirectory() const;
+    bool refused(int error) const;
+    Claim unsure(int error) const;
 
     std::filesystem::path directory_;
     Access access_;
     int lockDescriptor_ = -1;
+    mutable int lastError_ = 0;
 };
 
 }  // namespace talvenmoor

@@ -18,7 +18,8 @@ void saveSlotClick(App& app, int index) {
     static_cast<GameProgress&>(game) = progressToStore(app);
     game.description = dialog.Text1.text;
     if (!app.folder.replace(savedGameFileName(index + 1), game.encode())) {
-        app.messages.show("Spielstand konnte nicht gespeichert werden!", Buttons::Ok, Icon::Exclamation);
+        app.messages.show("Spielstand konnte nicht gespeichert werden!" + app.folder.failureLine(), Buttons::Ok,
+                          Icon::Exclamation);
         return;
     }
     const auto k = static_cast<std::size_t>(index);
@@ -45,7 +46,8 @@ void saveDialogMenuClick(App& app) {
         }
         // The recording is still there: another name may do.
         if (naming == Naming::NotRenamed) {
-            app.messages.show("Das Video " + videoFileName(dialog.Text2.text) + " konnte nicht gespeichert werden!",
+            app.messages.show("Das Video " + videoFileName(dialog.Text2.text) + " konnte nicht gespeichert werden!" +
+                                  app.folder.failureLine(),
                               Buttons::Ok, Icon::Exclamation, "Hinweis");
             return;
         }

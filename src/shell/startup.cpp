@@ -17,7 +17,6 @@
 namespace talvenmoor {
 
 namespace {
-constexpr const char* kWriteTestFile = "T.T";
 constexpr const char* kLockFileName = "TALVMOOR.LCK";
 constexpr std::array<std::size_t, 3> kSizeBases = {kLargeBase, kMediumBase, kSmallBase};
 
@@ -52,6 +51,8 @@ void stop(App& app, const std::string& firstLine) {
     app.end();
 }
 
+bool acceptedLength(std::int64_t length) { return length >= kSmallestDataFile && length <= kLongestDataFile; }
+
 // A missing, empty, short or overlong data file stops the program before
 // anything is written. An empty one is a leftover of the failed open and is deleted.
 bool checkDataFile(App& app) {
@@ -65,11 +66,22 @@ bool checkDataFile(App& app) {
         stop(app, "Datei TALVMOOR.DAT nicht gefunden!");
         return false;
     }
-    if (length < kSmallestDataFile || length > kLongestDataFile) {
+    if (!acceptedLength(length)) {
         stop(app, "Datei TALVMOOR.DAT ist beschädigt!");
         return false;
     }
     return true;
+}
+
+// A lock that cannot be opened may be another copy's: this one writes
+// nothing, as on a CD, and says why.
+void tellUnsureLock(App& app) {
+    app.readOnlyMedia = true;
+    app.folder.refuseWrites();
+    app.messages.show(std::string(kLockFileName) + " kann nicht geöffnet werden: " + app.folder.lastFailure() +
+                          ".\rVielleicht läuft Talvenmoor in diesem Ordner schon:\rweder Ihre Rekorde, noch die "
+                          "Videos\roder die selbsterstellten Levels werden gespeichert!",
+                      Buttons::Ok, Icon::Exclamation, "Hinweis");
 }
 
 void applySettings(App& app, const Bytes& header) {
@@ -101,7 +113,7 @@ void applySettings(App& app, const Bytes& header) {
 }  // namespace
 
 void CheckWriteAccess(App& app) {
-    if (app.folder.open(kWriteTestFile) && app.folder.remove(kWriteTestFile)) return;
+    if (app.folder.canCreateFiles()) return;
     app.readOnlyMedia = true;
     app.messages.show(
         "Wenn Sie Talvenmoor von der CD spielen,\rwerden weder Ihre Rekorde, noch die Videos\r"
@@ -111,8 +123,12 @@ void CheckWriteAccess(App& app) {
 
 void Main(App& app) {
     // A second copy in the same folder would share the recording buffer,
-    // the slots and the data file with the first: it stops at once.
-    if (!app.folder.claim(kLockFileName)) {
+    // the slots and the data file with the first: it stops at once. The
+    // lock is taken only for a data file that will be accepted, so that a
+    // refused start leaves nothing behind.
+    const bool dataAccepted = acceptedLength(app.folder.length(kDataFileName));
+    const auto claim = dataAccepted ? app.folder.claim(kLockFileName) : WorkFolder::Claim::Ours;
+    if (claim == WorkFolder::Claim::Theirs) {
         stop(app, "Talvenmoor läuft in diesem Ordner schon!");
         return;
     }
@@ -120,7 +136,11 @@ void Main(App& app) {
     app.menuShown = false;
     app.readOnlyMedia = false;
     app.appMode = kModeStartUp;
-    CheckWriteAccess(app);
+    if (claim == WorkFolder::Claim::Unsure) {
+        tellUnsureLock(app);
+    } else {
+        CheckWriteAccess(app);
+    }
     fitSizesToScreen(app);
     for (Form* form : {static_cast<Form*>(&app.Form2), static_cast<Form*>(&app.Form3),
                        static_cast<Form*>(&app.Form4), static_cast<Form*>(&app.Form5),

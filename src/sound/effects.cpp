@@ -9,7 +9,7 @@ namespace talvenmoor {
 void LoadSounds(App& app) {
     bool loaded = true;
     for (std::size_t slot = 0; slot < kSoundFiles.size() && loaded; ++slot) {
-        const auto file = app.folder.read(kSoundFiles[slot]);
+        const auto file = app.folder.read(kSoundFiles[slot], kLongestSound);
         loaded = file && readWavFormat(*file) && app.sound.load(static_cast<int>(slot), *file);
     }
     if (loaded) return;

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -22,8 +21,9 @@ inline constexpr int kBankLength = kLevelsPerBank * kRecordLength;  // 22500
 inline constexpr int kBanksLength = 2 * kBankLength;                // 45000
 inline constexpr int kSettingsBytes = 10;
 inline constexpr int kSmallestDataFile = kBanksLength + kSettingsBytes;  // 45010
-// The header's length is held in 32 bits; a longer file is refused whole.
-inline constexpr std::int64_t kLongestDataFile = std::numeric_limits<std::int32_t>::max();
+// A longer file is refused whole: its header, which nothing reads, would
+// run to megabytes, and the tools read the whole file.
+inline constexpr std::int64_t kLongestDataFile = std::int64_t{16} << 20;
 inline constexpr int kClassicBank = 0;
 inline constexpr int kOwnBank = kBankLength;
 

@@ -13,7 +13,8 @@ bool writeDataFile(App& app, std::int64_t position, const Bytes& bytes) {
         app.dataFileFailureTold = true;
         app.messages.show(
             "Die Datei TALVMOOR.DAT kann nicht geschrieben werden:\rweder Ihre Rekorde, noch die Einstellungen\r"
-            "werden gespeichert!",
+            "werden gespeichert!" +
+                app.folder.failureLine(),
             Buttons::Ok, Icon::Exclamation, "Hinweis");
     }
     return false;

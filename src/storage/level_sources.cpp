@@ -2,10 +2,14 @@
 // and reading and writing the files themselves.
 #include "storage/level_sources.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <limits>
+#include <cerrno>
+#include <cstring>
 
 namespace talvenmoor {
 
@@ -71,7 +75,7 @@ Checked<SourceFiles> unpackSources(const Bytes& dataFile) {
         return Problem{"the file has " + std::to_string(dataFile.size()) + " bytes; a data file has at least " +
                        std::to_string(kSmallestDataFile)};
     }
-    if (dataFile.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+    if (dataFile.size() > static_cast<std::size_t>(kLongestDataFile)) {
         return Problem{"the file is too large for a data file"};
     }
     const auto headerLength = static_cast<std::int32_t>(dataFile.size()) - kBanksLength;
@@ -100,7 +104,7 @@ Checked<SourceFiles> readSourceFolder(const std::filesystem::path& folder) {
     for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
         const std::filesystem::path& path = entry->path();
         if (path.extension() != ".txt") continue;
-        auto bytes = readFileBytes(path);
+        auto bytes = readFileBytes(path, kLongestLevelText);
         if (const auto* problem = std::get_if<Problem>(&bytes)) return *problem;
         const Bytes& content = std::get<Bytes>(bytes);
         files[path.filename().string()] = std::string(content.begin(), content.end());
@@ -125,16 +129,41 @@ std::optional<Problem> writeSourceFolder(const SourceFiles& files, const std::fi
 }
 
 Checked<Bytes> readFileBytes(const std::filesystem::path& path, std::uintmax_t limit) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return Problem{"no such file", path.string()};
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (!error && size > limit) {
-        return Problem{"the file has " + std::to_string(size) + " bytes, more than " + std::to_string(limit),
+    // Opened without waiting, so that a pipe of that name holds nothing up.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        return Problem{errno == ENOENT ? "no such file" : "the file cannot be read: " + systemReason(errno),
                        path.string()};
     }
-    std::ifstream in(path, std::ios::binary);
-    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) return Problem{"the file cannot be read", path.string()};
+    struct stat info {};
+    const bool measured = ::fstat(descriptor, &info) == 0;
+    std::optional<Problem> problem;
+    if (!measured) {
+        problem = Problem{"the file cannot be read: " + systemReason(errno), path.string()};
+    } else if (S_ISDIR(info.st_mode)) {
+        problem = Problem{"is a directory, not a file", path.string()};
+    } else if (!S_ISREG(info.st_mode)) {
+        problem = Problem{"is no plain file", path.string()};
+    } else if (static_cast<std::uintmax_t>(info.st_size) > limit) {
+        problem = Problem{"the file has " + std::to_string(info.st_size) + " bytes, more than " +
+                              std::to_string(limit),
+                          path.string()};
+    }
+    Bytes bytes;
+    // A file that grows while it is read is read no further than the limit.
+    while (!problem) {
+        constexpr std::size_t kChunk = 1 << 16;
+        const std::size_t before = bytes.size();
+        bytes.resize(before + kChunk);
+        const ssize_t got = ::read(descriptor, bytes.data() + before, kChunk);
+        bytes.resize(before + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) problem = Problem{"the file cannot be read: " + systemReason(errno), path.string()};
+        if (got <= 0) break;
+        if (bytes.size() > limit) problem = Problem{"the file grew beyond " + std::to_string(limit) + " bytes", path.string()};
+    }
+    ::close(descriptor);
+    if (problem) return *problem;
     return bytes;
 }
 
@@ -145,16 +174,20 @@ WorkFolder folderOf(const std::filesystem::path& path) {
 }
 }  // namespace
 
+std::string systemReason(int error) { return std::strerror(error); }
+
 std::optional<Problem> writeFileBytes(const std::filesystem::path& path, const Bytes& bytes) {
-    if (!folderOf(path).replace(path.filename().string(), bytes)) {
-        return Problem{"the file cannot be written", path.string()};
+    WorkFolder folder = folderOf(path);
+    if (!folder.replace(path.filename().string(), bytes)) {
+        return Problem{"the file cannot be written: " + systemReason(folder.lastError()), path.string()};
     }
     return std::nullopt;
 }
 
 std::optional<Problem> overwriteFileBytes(const std::filesystem::path& path, std::int64_t offset, const Bytes& bytes) {
-    if (!folderOf(path).write(path.filename().string(), offset + 1, bytes)) {
-        return Problem{"the file cannot be written", path.string()};
+    WorkFolder folder = folderOf(path);
+    if (!folder.write(path.filename().string(), offset + 1, bytes)) {
+        return Problem{"the file cannot be written: " + systemReason(folder.lastError()), path.string()};
     }
     return std::nullopt;
 }

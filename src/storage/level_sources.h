@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -31,9 +30,15 @@ Checked<SourceFiles> readSourceFolder(const std::filesystem::path& folder);
 // so that no level of an earlier unpacking is left behind or overwritten.
 std::optional<Problem> writeSourceFolder(const SourceFiles& files, const std::filesystem::path& folder);
 
-// The whole file; refused, unread, when it is longer than `limit` bytes.
-Checked<Bytes> readFileBytes(const std::filesystem::path& path,
-                             std::uintmax_t limit = std::numeric_limits<std::uintmax_t>::max());
+// The longest text of levels read: a level source, or a file of standard
+// levels, the largest collections of which run to a few megabytes.
+inline constexpr std::uintmax_t kLongestLevelText = std::uintmax_t{64} << 20;
+
+// The whole file; refused, unread, when it is longer than `limit` bytes,
+// and told apart when it is missing, a directory or no plain file.
+Checked<Bytes> readFileBytes(const std::filesystem::path& path, std::uintmax_t limit = kLongestLevelText);
+// The system's reason for an error number, for the tool's messages.
+std::string systemReason(int error);
 // Replaces the file whole: the old one stays until the new one is on the disk.
 std::optional<Problem> writeFileBytes(const std::filesystem::path& path, const Bytes& bytes);
 // Overwrites bytes of an existing file from the 0-based `offset` on, as the

@@ -62,7 +62,7 @@ Checked<LevelStart> fromStandardLevels(std::string_view text, int number) {
 }  // namespace
 
 Checked<LevelStart> readLevelStart(const std::filesystem::path& path, std::optional<int> number) {
-    const auto bytes = readFileBytes(path);
+    const auto bytes = readFileBytes(path, kLongestLevelText);
     if (const auto* problem = std::get_if<Problem>(&bytes)) return *problem;
     const Bytes& file = std::get<Bytes>(bytes);
     const std::string_view text(reinterpret_cast<const char*>(file.data()), file.size());

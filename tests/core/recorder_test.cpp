@@ -42,7 +42,10 @@ TEST(Recorder, ElapsedTimeToStore) {
 TEST(Recorder, VideoNamesThatStayInTheFolder) {
     EXPECT_EQ(videoFileName("ABC"), "ABC.KAV");
     EXPECT_EQ(videoFileName("mein.1"), "mein.1.KAV");
-    for (const std::string refused : {"", "   ", "..", "a.", "x/y", "x\\y", "C:x", "a\tb"}) {
+    // Dots before ".KAV" make no way out of the folder.
+    EXPECT_EQ(videoFileName(".."), "...KAV");
+    EXPECT_EQ(videoFileName("a."), "a..KAV");
+    for (const std::string refused : {"", "   ", "x/y", "x\\y", "C:x", "a\tb"}) {
         EXPECT_EQ(videoFileName(refused), "") << refused;
     }
 }

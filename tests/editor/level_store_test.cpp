@@ -275,7 +275,8 @@ TEST(LevelStore, FailedWriteIsReported) {
             const FileSizeLimit limit(1000);
             e.clickMenu(button);
         }
-        EXPECT_EQ(e.game.messages.texts().back(), "Datei TALVMOOR.DAT kann nicht geschrieben werden!");
+        EXPECT_EQ(e.game.messages.texts().back(),
+                  "Datei TALVMOOR.DAT kann nicht geschrieben werden!\rGrund: die Datei ist zu groß.");
         EXPECT_EQ(e.file(), data);
         EXPECT_TRUE(menu.enabled);
         EXPECT_EQ(menu.Command1[kStore].caption, "speichern");

@@ -56,6 +56,7 @@ TEST(WorkFolder, ReplaceWritesBesideTheOldFileAndKeepsItOnFailure) {
     // The scratch copy cannot be made where a folder of its name stands.
     std::filesystem::create_directory(temp.path() / "S.KAS~");
     EXPECT_FALSE(folder.replace("S.KAS", {5, 6}));
+    EXPECT_EQ(folder.lastFailure(), "ein Ordner dieses Namens ist im Weg");
     EXPECT_EQ(temp.readFile("S.KAS"), Bytes{4});
     EXPECT_FALSE(folder.replace("../S.KAS", {5}));
     // What a replacement cut short by a crash leaves is cleared away.
@@ -90,21 +91,22 @@ TEST(WorkFolder, ReadsNoMoreThanItsLimitAndOnlyPlainFiles) {
 // refused until the first goes, and a read-only folder without the lock
 // file cannot be claimed but is free.
 TEST(WorkFolder, OneClaimOnAFolderAtATime) {
+    using Claim = WorkFolder::Claim;
     TempFolder temp;
     auto first = std::make_unique<WorkFolder>(temp.path());
     WorkFolder second(temp.path());
-    EXPECT_TRUE(first->claim("L.LCK"));
-    EXPECT_FALSE(second.claim("L.LCK"));
+    EXPECT_EQ(first->claim("L.LCK"), Claim::Ours);
+    EXPECT_EQ(second.claim("L.LCK"), Claim::Theirs);
     first.reset();
-    EXPECT_TRUE(second.claim("L.LCK"));
+    EXPECT_EQ(second.claim("L.LCK"), Claim::Ours);
     TempFolder cd;
     WorkFolder readOnly(cd.path(), WorkFolder::Access::ReadOnly);
-    EXPECT_TRUE(readOnly.claim("L.LCK"));
+    EXPECT_EQ(readOnly.claim("L.LCK"), Claim::Ours);
     EXPECT_FALSE(cd.has("L.LCK"));
 }
 
 TEST(WorkFolder, RefusesNamesThatLeaveTheFolder) {
-    for (const char* name : {"", "..", "../X.KAV", "a/b", "a\\b", "..KAV", "C:X", "tab\tname"}) {
+    for (const char* name : {"", ".", "..", "../X.KAV", "a/b", "a\\b", "C:X", "tab\tname"}) {
         EXPECT_FALSE(WorkFolder::isPlainName(name)) << name;
     }
     TempFolder temp;
@@ -112,7 +114,10 @@ TEST(WorkFolder, RefusesNamesThatLeaveTheFolder) {
     std::filesystem::create_directory(temp.path() / "inner");
     EXPECT_FALSE(folder.open("../ESCAPE.KAV"));
     EXPECT_FALSE(temp.has("ESCAPE.KAV"));
-    EXPECT_TRUE(WorkFolder::isPlainName("Mein Film.KAV"));
+    // Two dots inside a name lead nowhere.
+    for (const char* name : {"Mein Film.KAV", "weird..name.DAT", "..KAV", "A.."}) {
+        EXPECT_TRUE(WorkFolder::isPlainName(name)) << name;
+    }
 }
 
 TEST(WorkFolder, RenameReplacesTheTargetOnlyWhenItSucceeds) {
@@ -136,8 +141,9 @@ TEST(WorkFolder, ListsByPatternWithoutCase) {
     for (const char* name : {"b.KAV", "a.kav", "c.KAS", "KAVIDEO~.TMP"}) temp.writeFile(name, {});
     // Names the folder refuses to open are not listed: they could be
     // neither shown nor deleted.
-    for (const char* name : {"x:y.KAV", "a..b.KAV", "t\tab.KAV", "b\\s.KAV"}) temp.writeFile(name, {});
-    EXPECT_EQ(folder.list("*.KAV"), (std::vector<std::string>{"a.kav", "b.KAV"}));
+    for (const char* name : {"x:y.KAV", "t\tab.KAV", "b\\s.KAV"}) temp.writeFile(name, {});
+    temp.writeFile("a..b.KAV", {});
+    EXPECT_EQ(folder.list("*.KAV"), (std::vector<std::string>{"a..b.KAV", "a.kav", "b.KAV"}));
     EXPECT_TRUE(folder.list("hg.klio").empty());
 }
 

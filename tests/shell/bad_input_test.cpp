@@ -29,7 +29,7 @@ const std::string kMissing = "Datei TALVMOOR.DAT nicht gefunden!\rProgramm brich
 const std::string kDamaged = "Datei TALVMOOR.DAT ist beschädigt!\rProgramm bricht ab!";
 const std::string kNotWritten =
     "Die Datei TALVMOOR.DAT kann nicht geschrieben werden:\rweder Ihre Rekorde, noch die Einstellungen\r"
-    "werden gespeichert!";
+    "werden gespeichert!\rGrund: der Zugriff ist nicht erlaubt.";
 const std::string kRecorderFailed =
     "Der Videorecorder kann nicht aufzeichnen!\rDieses Spiel wird nicht als Video gespeichert.";
 const std::string kReadOnlyFolder =
@@ -310,11 +310,12 @@ std::vector<Row> rows() {
          }},
         nameRow("video name with /", "A/B", {kBadName}),
         nameRow("video name with \\", "A\\B", {kBadName}),
-        nameRow("video name with ..", "..", {kBadName}),
+        // Two dots and ".KAV" make a name like any other, in the folder.
+        nameRow("video name of two dots", "..", {}, {"...KAV"}),
         nameRow("video name with a control character", "A\x07", {kBadName}),
         nameRow("video name of ten characters", "ABCDEFGHIJ", {}, {"ABCDEFGH.KAV"}),
         nameRow("video name the file system refuses", "DIR",
-                {"Das Video DIR.KAV konnte nicht gespeichert werden!"}),
+                {"Das Video DIR.KAV konnte nicht gespeichert werden!\rGrund: ein Ordner dieses Namens ist im Weg."}),
         {"read-only folder",
          [](GameFixture& f) {
              installRoom(f);

@@ -81,7 +81,7 @@ TEST(SaveDialog, RefusedNamesKeepTheEarlierVideoAndTheRecording) {
         {"a\\b", "Ungültiger Filename!"},
         {"  ", "Ungültiger Filename!"},
         {"a\x01", "Ungültiger Filename!"},
-        {"DIR", "Das Video DIR.KAV konnte nicht gespeichert werden!"},
+        {"DIR", "Das Video DIR.KAV konnte nicht gespeichert werden!\rGrund: ein Ordner dieses Namens ist im Weg."},
     };
     for (const auto& [name, told] : cases) {
         SCOPED_TRACE(name);

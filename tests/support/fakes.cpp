@@ -43,19 +43,17 @@ TempFolder::TempFolder() {
     path_ = pattern;
 }
 
-namespace {
-// Root passes every permission check through this capability; without it
-// root is held to a file's mode like anyone else.
+// Root passes every permission check through these capabilities; without
+// them root is held to a file's mode like anyone else.
 void overridePermissions(bool allowed) {
     if (geteuid() != 0) return;
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct data[2]{};
     if (syscall(SYS_capget, &header, data) != 0) return;
-    constexpr unsigned kOverride = 1u << CAP_DAC_OVERRIDE;
+    constexpr unsigned kOverride = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
     data[0].effective = allowed ? data[0].effective | (data[0].permitted & kOverride) : data[0].effective & ~kOverride;
     syscall(SYS_capset, &header, data);
 }
-}  // namespace
 
 TempFolder::~TempFolder() {
     std::error_code error;

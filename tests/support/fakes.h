@@ -54,6 +54,10 @@ struct FileContent {
     bool operator==(const FileContent&) const = default;
 };
 
+// Lets root pass over file modes in this thread again, or holds it to them
+// as anyone else is held (for a file it may not read, as another user's).
+void overridePermissions(bool allowed);
+
 class TempFolder {
 public:
     TempFolder();

@@ -178,7 +178,7 @@ TEST(RenderCommand, AnUnwritablePlaceIsTold) {
     const std::string out = (temp.path() / "fehlt" / "A.gif").string();
     const ToolRun run = runTool({"render", (temp.path() / "KURZ.KAV").string(), out});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.errors, "talvenmoor-tool: " + out + ": the file cannot be written\n");
+    EXPECT_EQ(run.errors, "talvenmoor-tool: " + out + ": the file cannot be written: No such file or directory\n");
 }
 
 TEST(RenderCommand, AnimatedPngAndOtherEndingsAreUsageErrors) {
