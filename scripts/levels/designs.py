@@ -328,7 +328,6 @@ LEVELS = {
     38: "ice-hub-planks",
     39: "cross-barrier",
     40: "planks-barrier",
-    41: "warehouse-cheese",
     42: "warehouse-long-cheese",
     43: "warehouse-plank",
     44: "warehouse-long-planks",
