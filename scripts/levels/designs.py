@@ -328,7 +328,6 @@ LEVELS = {
     38: "ice-hub-planks",
     39: "cross-barrier",
     40: "planks-barrier",
-    42: "warehouse-long-cheese",
     43: "warehouse-plank",
     44: "warehouse-long-planks",
     45: "warehouse-barriers",
