@@ -12,32 +12,20 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include "qt/qt_binding.h"
-#include "qt/qt_message_boxes.h"
-#include "shell/startup.h"
-#include "sound/effects.h"
-#include "storage/data_file.h"
-#include "support/play_helpers.h"
+#include "qt/real_windows_game.h"
 
 namespace talvenmoor::testing {
 namespace {
 
-class LevelArrow : public ::testing::Test {
+class LevelArrow : public RealWindowsGame {
 protected:
     void SetUp() override {
-        temp.writeFile(kDataFileName, dataFileWith({{"k_bx"}, 0, 0, {0, 0, 0}, 1, true}));
-        for (const char* name : kSoundFiles) temp.writeFile(name, tinyWav());
-        app = createGame({folder, clock, messages, sound, {1600 * 15, 1200 * 15}});
-        binding = std::make_unique<QtBinding>(*app);
-        messages.beforeShowing = [this] { binding->syncAll(); };
-        binding->dispatch([this] {
-            Main(*app);
+        open({{"k_bx"}, 0, 0, {0, 0, 0}, 1, true}, [this] {
             app->Form4.Command1.click();
             app->Form2.Command1[1].click();  // "Level bearbeiten"
             app->Form1.Command2[0].click();  // "Disk"
             app->Form3.Text1.type("ungespeichert");
         });
-        QCoreApplication::processEvents();
     }
 
     // Presses the right arrow of the level number and keeps it held; every
@@ -66,13 +54,6 @@ protected:
         while (waited.elapsed() < 2500) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
 
-    TempFolder temp;
-    WorkFolder folder{temp.path()};
-    FakeClock clock;
-    QtMessageBoxes messages;
-    RecordingSound sound;
-    std::unique_ptr<App> app;
-    std::unique_ptr<QtBinding> binding;
     std::vector<std::string> questions;
 };
 

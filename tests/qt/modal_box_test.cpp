@@ -11,34 +11,21 @@
 
 #include "core/keys.h"
 #include "qt/box_watch.h"
-#include "qt/qt_binding.h"
-#include "qt/qt_message_boxes.h"
-#include "shell/startup.h"
-#include "sound/effects.h"
-#include "storage/data_file.h"
+#include "qt/real_windows_game.h"
 #include "storage/video_files.h"
-#include "support/play_helpers.h"
 
 namespace talvenmoor::testing {
 namespace {
 
 using namespace key_code;
 
-// The game on real windows and real message boxes, with a clock moved by hand.
-class ModalBox : public ::testing::Test {
+class ModalBox : public RealWindowsGame {
 protected:
     void start(const LevelSpec& level) {
-        temp.writeFile(kDataFileName, dataFileWith(level));
-        for (const char* name : kSoundFiles) temp.writeFile(name, tinyWav());
-        app = createGame({folder, clock, messages, sound, {1600 * 15, 1200 * 15}});
-        binding = std::make_unique<QtBinding>(*app);
-        messages.beforeShowing = [this] { binding->syncAll(); };
-        binding->dispatch([this] {
-            Main(*app);
+        open(level, [this] {
             app->Form4.Command1.click();
             app->Form2.Command1[0].click();
         });
-        QCoreApplication::processEvents();  // the board becomes the active window
     }
 
     void key(int code) {
@@ -73,13 +60,6 @@ protected:
         return Bytes(buffer.begin() + kVideoHeaderLength, buffer.end());
     }
 
-    TempFolder temp;
-    WorkFolder folder{temp.path()};
-    FakeClock clock;
-    QtMessageBoxes messages;
-    RecordingSound sound;
-    std::unique_ptr<App> app;
-    std::unique_ptr<QtBinding> binding;
     QString shownText;
     QWindow* boxOwner = nullptr;
 };
