@@ -2,8 +2,8 @@
 """Re-proves shipped levels with the solver and prints the table of the
 level bank: per level the comment, mechanics (needed), boxes, the box
 lines, box changes and walk share of its stored solution, the fewest
-moves and pushes, and the solver's states and seconds for them; then the
-bank's medians beside those of a set of standard levels counted the same
+moves and pushes, the solver's states and seconds for the fewest moves and
+its states for the fewest pushes; then the bank's medians beside those of a set of standard levels counted the same
 way on the solver's fewest-moves solutions.
 
     scripts/levels/check.py                 every classic level
@@ -47,6 +47,7 @@ class Row:
     fewest: levelkit.Solved
     proven: bool
     needed: list
+    push_states: int = 0
 
 
 def open_cells(level):
@@ -152,8 +153,8 @@ def main():
     failures = 0
     rows = {}
     print(f"| Level | Comment | {'Mechanics needed' if arguments.needed else 'Mechanics'} | Boxes | Box lines "
-          "| Box changes | Walk share | Moves | Pushes | States | Seconds |")
-    print("|---|---|---|---|---|---|---|---|---|---|---|")
+          "| Box changes | Walk share | Moves | Pushes | States | Seconds | Push states |")
+    print("|---|---|---|---|---|---|---|---|---|---|---|---|")
     for number in numbers:
         level = levelkit.read_level(level_path(number))
         counts = replay.count(level, level.solution)
@@ -165,6 +166,9 @@ def main():
             failures += 1
             print(f"level {number}: the stored solution has {counts.keys} keys, "
                   f"the fewest are {fewest.moves}", file=sys.stderr)
+        # The effort a level asks is that of the fewest pushes: the moves
+        # proof also counts Ka's walks, which grow with the room, not the puzzle.
+        push_states = levelkit.solve(level, "pushes", seconds=arguments.seconds, tool=arguments.tool).states
         needed = []
         if arguments.needed:
             found = levelkit.mechanics_needed(level, fewest.moves, arguments.variant_seconds, arguments.tool)
@@ -172,10 +176,11 @@ def main():
             shown = ", ".join(f"{name} ({why})" for name, why in needed)
         else:
             shown = ", ".join(levelkit.mechanics_present(level))
-        rows[number] = Row(level, counts, fewest, proven, needed)
+        rows[number] = Row(level, counts, fewest, proven, needed, push_states)
         moves = f"{fewest.moves}" if proven else f"{fewest.moves} (shortest found)"
         print(f"| {number} | {level.comment} | {shown} | {level.boxes()} | {counts.box_lines} | {counts.box_changes} "
-              f"| {counts.walk_share:.2f} | {moves} | {fewest.pushes} | {fewest.states} | {fewest.seconds:.2f} |",
+              f"| {counts.walk_share:.2f} | {moves} | {fewest.pushes} | {fewest.states} | {fewest.seconds:.2f} "
+              f"| {push_states} |",
               flush=True)
 
     bank = [rows[n] for n in range(9, 51) if n in rows]
@@ -196,8 +201,8 @@ def main():
               f"{'; on one building: ' + ', '.join(map(str, shared)) if shared else ''}")
         big = [n for n in range(41, 51) if n in rows and rows[n].level.boxes() < 6]
         print(f"levels 41-50 with fewer than six boxes: {big if big else 'none'}")
-        effort = [(n, rows[n].fewest.states) for n in range(9, 51) if n in rows]
-        print(f"rank correlation of the solver's states with the level number, 9-50: "
+        effort = [(n, rows[n].push_states) for n in range(9, 51) if n in rows]
+        print(f"rank correlation of the solver's states for the fewest pushes with the level number, 9-50: "
               f"{rank_correlation([n for n, _ in effort], [s for _, s in effort]):.2f}")
         unproven = [n for n in rows if not rows[n].proven]
         print(f"shortest found, not proven fewest: {unproven if unproven else 'none'}")

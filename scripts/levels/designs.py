@@ -314,8 +314,6 @@ LEVELS = {
     22: "gap-small",
     25: "twin-barrier",
     26: "twin-ice-planks",
-    27: "twin-plain",
-    28: "planks-arrows",
     29: "ice-barrier",
     30: "cross-planks",
     31: "cross-plain",

@@ -42,9 +42,33 @@ class Plan:
     climb: int = 30       # cell changes to try on the best rooms
 
 
-def _floor_cells(level, rng, count, allowed="_"):
+@dataclass
+class Path:
+    """The cells the proven solution of a board uses: a special cell off
+    them seldom changes the solution, so the kinds go there first."""
+    walked: frozenset = frozenset()   # cells Ka enters
+    pushed: frozenset = frozenset()   # cells a box is pushed onto
+
+    def cells(self):
+        return self.walked | self.pushed
+
+
+def solution_path(level, keys):
+    game = replay.Game(level)
+    walked, pushed = set(), set()
+    for key in keys:
+        box = game.press(key)
+        if box is not None:
+            pushed.update(divmod(cell, levelkit.COLUMNS) for cell, name in game.box_at.items() if name == box)
+        walked.add(divmod(game.player, levelkit.COLUMNS))
+    return Path(frozenset(walked), frozenset(pushed))
+
+
+def _floor_cells(level, rng, count, allowed="_", prefer=frozenset()):
+    """Cells of the characters allowed at random, those in prefer first."""
     cells = [(r, c) for r, row in enumerate(level.rows) for c, ch in enumerate(row) if ch in allowed]
     rng.shuffle(cells)
+    cells.sort(key=lambda cell: cell not in prefer)
     return cells[:count]
 
 
@@ -65,18 +89,18 @@ def _inner_void(level):
                                   or (rows[r][c - 1] != "." and rows[r][c + 1] != "."))]
 
 
-def _run(level, rng, characters, low, high, run=False, bridge=False):
-    """Cells of one kind on floor (or, to bridge, on a gap in the void),
-    one by one or as a straight run."""
+def _run(level, rng, path, characters, low, high, run=False, bridge=False):
+    """Cells of one kind on floor of the solution's path (or, to bridge, on
+    a gap in the void), one by one or as a straight run."""
     count = rng.randint(low, high)
     if bridge:
         gaps = _inner_void(level)
-        cells = _floor_cells(level, rng, count) + rng.sample(gaps, min(len(gaps), count))
+        cells = _floor_cells(level, rng, count, prefer=path.cells()) + rng.sample(gaps, min(len(gaps), count))
         rng.shuffle(cells)
         return _with(level, cells[:count], characters, rng)
     if not run:
-        return _with(level, _floor_cells(level, rng, count), characters, rng)
-    start = _floor_cells(level, rng, 1)
+        return _with(level, _floor_cells(level, rng, count, prefer=path.cells()), characters, rng)
+    start = _floor_cells(level, rng, 1, prefer=path.cells())
     if not start:
         return level
     (r, c), (dr, dc) = start[0], rng.choice(rooms.STEPS)
@@ -87,34 +111,62 @@ def _run(level, rng, characters, low, high, run=False, bridge=False):
     return _with(level, cells, characters, rng)
 
 
-def _holes(level, rng, tiles):
-    """Floor cells made void, crossed with the tiles Ka carries."""
+def _holes(level, rng, path, count, tiles):
+    """Floor cells made void where the boxes went, crossed with tiles."""
+    return _with(level, _floor_cells(level, rng, count, prefer=path.pushed), ".", rng, tiles=tiles)
+
+
+TILES_PER_STACK = 4
+
+
+def _stack(level, rng, path):
+    """Ka and a tile stack on an island off the room, as many void cells
+    away as the stack gives tiles; None where the island does not fit on
+    the board. Ka carrying tiles may lay them on any void near the room,
+    each such cell a branch of the proof, and tiles carried through a long
+    solution were more than the solver could prove (one spare tile
+    multiplied the states by fifty); so Ka lays all four on the way into
+    the room, and then the room is the puzzle."""
+    cells = {(r, c): ch for r, row in enumerate(level.rows) for c, ch in enumerate(row) if ch != "."}
+    dr, dc = rng.choice(rooms.STEPS)
+    farthest = max(r * dr + c * dc for r, c in cells)
+    r, c = rng.choice(sorted(cell for cell in cells if cell[0] * dr + cell[1] * dc == farthest))
+    stack = (r + dr * (TILES_PER_STACK + 1), c + dc * (TILES_PER_STACK + 1))
+    side = rng.choice((1, -1))
+    ka = (stack[0] + dc * side, stack[1] + dr * side)
+    if not all(0 <= r < levelkit.ROWS and 0 <= c < levelkit.COLUMNS for r, c in (stack, ka)):
+        return None
+    level = _with(level, [cell for cell, ch in cells.items() if ch == "k"], "_", rng, tiles=0)
+    level = _with(level, [cell for cell, ch in cells.items() if ch == "K"], "x", rng)
+    return _with(_with(level, [stack], "s", rng), [ka], "k", rng)
+
+
+def _tiles(level, rng, path):
     count = rng.randint(1, 2)
-    return _with(level, _floor_cells(level, rng, count), ".", rng, tiles=tiles(count))
+    return _holes(level, rng, path, count, rng.randint(1, count))
 
 
-def _stack(level, rng):
-    holes = _holes(level, rng, lambda count: 0)
-    return _with(holes, _floor_cells(holes, rng, 1), "s", rng)
-
-
-# A kind of special cell: how a candidate puts it on a proven board.
+# A kind of special cell: how a candidate puts it on a proven board, given
+# the path of the board's solution.
 KINDS = {
-    "planks": lambda level, rng: _run(level, rng, "=", 1, 2, bridge=True),
-    "barriers": lambda level, rng: _run(level, rng, "#", 1, 2),
-    "arrows": lambda level, rng: _run(level, rng, "^>v<", 1, 3),
-    "ice": lambda level, rng: _run(level, rng, "~", 2, 4, run=True),
-    "crumbling": lambda level, rng: _run(level, rng, "1234", 1, 2),
-    "tiles": lambda level, rng: _holes(level, rng, lambda count: rng.randint(1, count)),
+    "planks": lambda level, rng, path: _run(level, rng, path, "=", 1, 2, bridge=True),
+    "barriers": lambda level, rng, path: _run(level, rng, path, "#", 1, 2),
+    "arrows": lambda level, rng, path: _run(level, rng, path, "^>v<", 1, 3),
+    "ice": lambda level, rng, path: _run(level, rng, path, "~", 2, 4, run=True),
+    "crumbling": lambda level, rng, path: _run(level, rng, path, "1234", 1, 2),
+    "tiles": _tiles,
     "stack": _stack,
-    "cheese": lambda level, rng: _run(level, rng, "c", 1, 1),
+    # Cheese on the path walls Ka in as it spreads; anywhere, its clock may decide.
+    "cheese": lambda level, rng, path: _run(level, rng, Path(), "c", 1, 1),
 }
 
 
 # Solver budget per board while a kind goes in: tiles and a spreading cheese
 # widen the search (Ka may lay a tile anywhere, the cheese's clock counts).
-KIND_SECONDS = {"planks": 5, "barriers": 5, "arrows": 5, "ice": 5, "crumbling": 5, "tiles": 15, "stack": 15,
+KIND_SECONDS = {"planks": 5, "barriers": 5, "arrows": 5, "ice": 5, "crumbling": 5, "tiles": 15, "stack": 60,
                 "cheese": 15}
+# Tries per kind and board: the island of a stack has few places, each a long proof.
+KIND_TRIES = {"stack": 4}
 
 
 @dataclass
@@ -203,12 +255,17 @@ def clock_decides(candidate, seconds, tool):
 def with_kind(base, kind, plan, rng, tries, seconds, tool, log):
     """The best candidate with cells of the kind put on the base, each kind needed."""
     best = None
+    path = solution_path(base.level, base.fewest.solution)
     for attempt in range(tries):
-        level = KINDS[kind](base.level, rng)
+        level = KINDS[kind](base.level, rng, path)
+        if level is None:
+            log(f"{kind} {attempt}: no place")
+            continue
         if kind == "cheese":
             level.cheese = plan.cheese
         found = prove(level, seconds, tool)
         if not found:
+            log(f"{kind} {attempt}: not proven")
             continue
         if kind == "cheese" and not clock_decides(found, seconds, tool):
             log(f"cheese {attempt}: the clock does not decide")
@@ -222,7 +279,7 @@ def with_kind(base, kind, plan, rng, tries, seconds, tool, log):
     return best
 
 
-def make(plan, seconds, tool, log, kind_tries=14):
+def make(plan, seconds, tool, log):
     """The best level over the best few rooms, each climbed and given its kinds of cells."""
     rng = random.Random(plan.seed)
     plains = sorted(plain_candidates(plan, rng, seconds, tool, log), key=lambda c: -c.score)
@@ -230,7 +287,8 @@ def make(plan, seconds, tool, log, kind_tries=14):
     for base in plains[:3]:
         current = climb(base, plan, rng, plan.climb, seconds, tool, log)
         for kind in plan.kinds:
-            current = with_kind(current, kind, plan, rng, kind_tries, min(seconds, KIND_SECONDS[kind]), tool, log)
+            current = with_kind(current, kind, plan, rng, KIND_TRIES.get(kind, 14), min(seconds, KIND_SECONDS[kind]),
+                                tool, log)
             if current is None:
                 break
         if current is not None and (best is None or current.score > best.score):
@@ -245,27 +303,27 @@ PLANS = {
     12: Plan("Eis und Schranke", 4, 7, 8, ("ice", "barriers"), seed=18),
     13: Plan("Morsche Dielen", 4, 7, 7, ("crumbling",), seed=14),
     14: Plan("Schranken zu", 4, 7, 7, ("barriers",), seed=12),
-    15: Plan("Der Stapel im Eck", 4, 7, 7, ("stack",), seed=15),
+    15: Plan("Der Stapel im Eck", 5, 8, 8, ("stack",), seed=15, rooms=10, climb=10),
     16: Plan("Die Einbahnkammer", 4, 7, 7, ("arrows",), seed=10),
     17: Plan("Bröckeln und Flicken", 4, 7, 8, ("crumbling", "tiles"), seed=19),
     18: Plan("Das Loch im Boden", 4, 7, 7, ("tiles",), seed=11),
     19: Plan("Käse im Keller", 4, 7, 7, ("cheese",), seed=16, cheese=6),
     20: Plan("Käse am Steg", 4, 7, 8, ("cheese", "planks"), seed=20, cheese=6),
-    21: Plan("Stapel und Pfeile", 4, 8, 8, ("stack", "arrows"), seed=21),
-    22: Plan("Käse auf dem Eis", 4, 8, 8, ("cheese", "ice"), seed=22, cheese=6),
+    21: Plan("Stapel und Pfeile", 4, 8, 8, ("stack", "arrows"), seed=21, climb=10),
+    22: Plan("Käse auf dem Eis", 4, 8, 8, ("cheese", "ice"), seed=22, cheese=6, climb=10),
     23: Plan("Riegel und Risse", 4, 8, 8, ("barriers", "crumbling"), seed=23),
     24: Plan("Steg über dem Loch", 4, 8, 8, ("planks", "tiles"), seed=24),
-    25: Plan("Fliesen fürs Eis", 4, 8, 8, ("stack", "ice"), seed=25),
-    26: Plan("Der Käse zeigt den Weg", 4, 8, 8, ("cheese", "arrows"), seed=26, cheese=7),
-    27: Plan("Morsche Stege", 4, 8, 8, ("crumbling", "planks"), seed=27),
-    28: Plan("Die Schranke am Loch", 4, 8, 8, ("barriers", "tiles"), seed=28),
-    29: Plan("Stapel hinter Schranken", 4, 8, 8, ("stack", "barriers"), seed=29),
-    30: Plan("Der Käse frisst den Boden", 4, 8, 8, ("cheese", "crumbling"), seed=30, cheese=7),
-    31: Plan("Fünf Kisten, ein Steg", 5, 8, 9, ("planks", "arrows"), seed=31, rooms=10, climb=20),
-    32: Plan("Eisige Kammer", 5, 8, 9, ("ice", "tiles"), seed=32, rooms=10, climb=20),
-    33: Plan("Pfeile im Eis", 5, 8, 9, ("arrows", "ice"), seed=33, rooms=10, climb=20),
-    34: Plan("Löcher und Stapel", 5, 8, 9, ("stack", "crumbling"), seed=34, rooms=10, climb=20),
-    35: Plan("Käse hinter der Schranke", 5, 8, 9, ("cheese", "barriers"), seed=35, cheese=8, rooms=10, climb=20),
+    25: Plan("Fliesen fürs Eis", 4, 8, 8, ("stack", "ice"), seed=25, climb=10),
+    26: Plan("Der Käse zeigt den Weg", 4, 8, 8, ("cheese", "arrows"), seed=26, cheese=7, climb=10),
+    27: Plan("Morsche Stege", 4, 8, 8, ("crumbling", "planks"), seed=27, climb=10),
+    28: Plan("Die Schranke am Loch", 4, 8, 8, ("barriers", "tiles"), seed=28, climb=10),
+    29: Plan("Stapel hinter Schranken", 4, 8, 8, ("stack", "barriers"), seed=29, climb=10),
+    30: Plan("Der Käse frisst den Boden", 4, 8, 8, ("cheese", "crumbling"), seed=30, cheese=7, climb=10),
+    31: Plan("Fünf Kisten, ein Steg", 5, 8, 9, ("planks", "arrows"), seed=31, rooms=10, climb=10),
+    32: Plan("Eisige Kammer", 5, 8, 9, ("ice", "tiles"), seed=32, rooms=10, climb=10),
+    33: Plan("Pfeile im Eis", 5, 8, 9, ("arrows", "ice"), seed=33, rooms=10, climb=10),
+    34: Plan("Löcher und Stapel", 5, 8, 9, ("stack", "crumbling"), seed=34, rooms=10, climb=10),
+    35: Plan("Käse hinter der Schranke", 5, 8, 9, ("cheese", "barriers"), seed=35, cheese=8, rooms=10, climb=10),
     36: Plan("Einbahn zum Loch", 5, 8, 9, ("arrows", "tiles"), seed=36, rooms=10, climb=20),
     37: Plan("Eis und Bretter", 5, 8, 9, ("ice", "planks"), seed=37, rooms=10, climb=20),
     38: Plan("Der letzte Stapel", 5, 8, 9, ("stack", "arrows"), seed=38, rooms=10, climb=20),
