@@ -328,7 +328,6 @@ LEVELS = {
     40: "planks-barrier",
     43: "warehouse-plank",
     44: "warehouse-long-planks",
-    45: "warehouse-barriers",
     46: "warehouse-crumble",
     47: "warehouse-ice",
     48: "warehouse-one-way",

@@ -18,6 +18,7 @@ its fewest-moves solution, proven forwards under the game's full rules,
 the cheese spreading at a steady player's pace.
 """
 import argparse
+import collections
 import os
 import random
 import sys
@@ -48,6 +49,7 @@ class Path:
     them seldom changes the solution, so the kinds go there first."""
     walked: frozenset = frozenset()   # cells Ka enters
     pushed: frozenset = frozenset()   # cells a box is pushed onto
+    crossed: dict = None              # cell -> Counter of the keys Ka enters or leaves it with
 
     def cells(self):
         return self.walked | self.pushed
@@ -55,13 +57,16 @@ class Path:
 
 def solution_path(level, keys):
     game = replay.Game(level)
-    walked, pushed = set(), set()
+    walked, pushed, crossed = set(), set(), {}
     for key in keys:
+        before = divmod(game.player, levelkit.COLUMNS)
         box = game.press(key)
         if box is not None:
             pushed.update(divmod(cell, levelkit.COLUMNS) for cell, name in game.box_at.items() if name == box)
         walked.add(divmod(game.player, levelkit.COLUMNS))
-    return Path(frozenset(walked), frozenset(pushed))
+        for cell in {before, divmod(game.player, levelkit.COLUMNS)}:
+            crossed.setdefault(cell, collections.Counter())[key] += 1
+    return Path(frozenset(walked), frozenset(pushed), crossed)
 
 
 def _floor_cells(level, rng, count, allowed="_", prefer=frozenset()):
@@ -111,6 +116,30 @@ def _run(level, rng, path, characters, low, high, run=False, bridge=False):
     return _with(level, cells, characters, rng)
 
 
+ARROW_OF_KEY = {"U": "^", "R": ">", "D": "v", "L": "<"}
+
+
+def _arrows(level, rng, path):
+    """One-way floor on cells Ka crosses and no box does, each pointing the
+    way Ka mostly crosses the cell, so that the arrow bars a few of his
+    moves there and a detour may remain (Ka enters and leaves an arrow only
+    in its direction, and a box on it leaves it only so: a random arrow on
+    the path mostly made the level unsolvable)."""
+    choices = []
+    for cell in _floor_cells(level, rng, len(path.walked), prefer=path.walked):
+        keys = path.crossed.get(cell)
+        if keys and cell not in path.pushed:
+            key, along = keys.most_common(1)[0]
+            against = sum(keys.values()) - along
+            if against:
+                choices.append((against / along, cell, key))
+    choices.sort()
+    rows = [list(row) for row in level.rows]
+    for _, (r, c), key in rng.sample(choices[:6], min(len(choices), rng.randint(1, 3))):
+        rows[r][c] = ARROW_OF_KEY[key]
+    return levelkit.Level(level.comment, level.tiles, level.cheese, ["".join(row) for row in rows])
+
+
 def _holes(level, rng, path, count, tiles):
     """Floor cells made void where the boxes went, crossed with tiles."""
     return _with(level, _floor_cells(level, rng, count, prefer=path.pushed), ".", rng, tiles=tiles)
@@ -151,7 +180,7 @@ def _tiles(level, rng, path):
 KINDS = {
     "planks": lambda level, rng, path: _run(level, rng, path, "=", 1, 2, bridge=True),
     "barriers": lambda level, rng, path: _run(level, rng, path, "#", 1, 2),
-    "arrows": lambda level, rng, path: _run(level, rng, path, "^>v<", 1, 3),
+    "arrows": _arrows,
     "ice": lambda level, rng, path: _run(level, rng, path, "~", 2, 4, run=True),
     "crumbling": lambda level, rng, path: _run(level, rng, path, "1234", 1, 2),
     "tiles": _tiles,
@@ -167,6 +196,10 @@ KIND_SECONDS = {"planks": 5, "barriers": 5, "arrows": 5, "ice": 5, "crumbling": 
                 "cheese": 15}
 # Tries per kind and board: the island of a stack has few places, each a long proof.
 KIND_TRIES = {"stack": 4}
+# A board with the kind in may take several times as long as its proven base
+# (six boxes on a busy machine took 9 seconds already without it): the budget
+# is at least that many times the base's proof, up to --seconds.
+BASE_TIMES = 4
 
 
 @dataclass
@@ -287,8 +320,8 @@ def make(plan, seconds, tool, log):
     for base in plains[:3]:
         current = climb(base, plan, rng, plan.climb, seconds, tool, log)
         for kind in plan.kinds:
-            current = with_kind(current, kind, plan, rng, KIND_TRIES.get(kind, 14), min(seconds, KIND_SECONDS[kind]),
-                                tool, log)
+            budget = min(seconds, max(KIND_SECONDS[kind], BASE_TIMES * current.fewest.seconds))
+            current = with_kind(current, kind, plan, rng, KIND_TRIES.get(kind, 14), budget, tool, log)
             if current is None:
                 break
         if current is not None and (best is None or current.score > best.score):
@@ -324,21 +357,21 @@ PLANS = {
     33: Plan("Pfeile im Eis", 5, 8, 9, ("arrows", "ice"), seed=33, rooms=10, climb=10),
     34: Plan("Löcher und Stapel", 5, 8, 9, ("stack", "crumbling"), seed=34, rooms=10, climb=10),
     35: Plan("Käse hinter der Schranke", 5, 8, 9, ("cheese", "barriers"), seed=35, cheese=8, rooms=10, climb=10),
-    36: Plan("Einbahn zum Loch", 5, 8, 9, ("arrows", "tiles"), seed=36, rooms=10, climb=20),
-    37: Plan("Eis und Bretter", 5, 8, 9, ("ice", "planks"), seed=37, rooms=10, climb=20),
-    38: Plan("Der letzte Stapel", 5, 8, 9, ("stack", "arrows"), seed=38, rooms=10, climb=20),
-    39: Plan("Bröckelnde Pfeile", 5, 8, 9, ("crumbling", "arrows"), seed=39, rooms=10, climb=20),
-    40: Plan("Käse im Eiskeller", 5, 8, 9, ("cheese", "ice"), seed=40, cheese=8, rooms=10, climb=20),
+    36: Plan("Einbahn zum Loch", 5, 8, 9, ("arrows", "tiles"), seed=36, rooms=10, climb=3),
+    37: Plan("Eis und Bretter", 5, 8, 9, ("ice", "planks"), seed=37, rooms=10, climb=3),
+    38: Plan("Der letzte Stapel", 5, 8, 9, ("stack", "arrows"), seed=38, rooms=10, climb=3),
+    39: Plan("Bröckelnde Pfeile", 5, 8, 9, ("crumbling", "arrows"), seed=39, rooms=10, climb=3),
+    40: Plan("Käse im Eiskeller", 5, 8, 9, ("cheese", "ice"), seed=40, cheese=8, rooms=10, climb=3),
     41: Plan("Sechs Kisten im Speicher", 6, 8, 9, ("planks",), seed=41, rooms=8, climb=15),
     42: Plan("Der volle Keller", 6, 8, 9, ("barriers",), seed=42, rooms=8, climb=15),
-    43: Plan("Pfeile zum Lager", 6, 8, 9, ("arrows",), seed=43, rooms=8, climb=15),
-    44: Plan("Eis im Speicher", 6, 8, 9, ("ice",), seed=44, rooms=8, climb=15),
-    45: Plan("Risse unter den Kisten", 6, 8, 9, ("crumbling",), seed=45, rooms=8, climb=15),
-    46: Plan("Fliesen für sechs", 6, 8, 9, ("tiles",), seed=46, rooms=8, climb=15),
-    47: Plan("Der Stapel im Speicher", 6, 8, 9, ("stack",), seed=47, rooms=8, climb=15),
-    48: Plan("Käse im Speicher", 6, 8, 9, ("cheese",), seed=48, cheese=9, rooms=8, climb=15),
-    49: Plan("Steg und Schranke", 6, 8, 9, ("planks", "barriers"), seed=49, rooms=8, climb=15),
-    50: Plan("Das letzte Lager", 6, 8, 9, ("arrows", "crumbling"), seed=50, rooms=8, climb=15),
+    43: Plan("Pfeile zum Lager", 6, 8, 9, ("arrows",), seed=43, rooms=8, climb=3),
+    44: Plan("Eis im Speicher", 6, 8, 9, ("ice",), seed=44, rooms=8, climb=3),
+    45: Plan("Risse unter den Kisten", 6, 8, 9, ("crumbling",), seed=45, rooms=8, climb=3),
+    46: Plan("Fliesen für sechs", 6, 8, 9, ("tiles",), seed=46, rooms=8, climb=3),
+    47: Plan("Der Stapel im Speicher", 6, 8, 9, ("stack",), seed=47, rooms=8, climb=3),
+    48: Plan("Käse im Speicher", 6, 8, 9, ("cheese",), seed=48, cheese=9, rooms=8, climb=3),
+    49: Plan("Steg und Schranke", 6, 8, 9, ("planks", "barriers"), seed=49, rooms=8, climb=3),
+    50: Plan("Das letzte Lager", 6, 8, 9, ("arrows", "crumbling"), seed=50, rooms=8, climb=3),
 }
 
 
