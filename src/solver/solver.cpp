@@ -28,6 +28,7 @@
 #include "solver/push_distances.h"
 #include "solver/state_layout.h"
 #include "solver/state_table.h"
+#include "solver/tunnel_macros.h"
 
 namespace talvenmoor::solver {
 
@@ -94,6 +95,7 @@ public:
           plain_(!perKey_ && PlainWalk::suits(request.start)),
           corrals_(request.start, distances_),
           pruneCorrals_(request.aim == Aim::Fast && plain_),
+          tunnels_(request.start, layout_, distances_.spareBoxes(), perKey_),
           table_(layout_.bytes()),
           buffer_(layout_.bytes()),
           maxStates_(request.maxStates > 0 ? request.maxStates : defaultMaxStates(request.start, request.cheeseEvery)) {
@@ -112,9 +114,10 @@ private:
     void expandByWalks(std::uint32_t node, const rules::Position& position, AnyWalk& walk);
     void expandByKeys(std::uint32_t node, const rules::Position& position, int countdown);
     // A key has been pressed from `fromCell` of the parent's position, with
-    // `countdown` keys since the cheese last spread before it.
+    // `countdown` keys since the cheese last spread before it, and pressed
+    // again `pushedOn` times through a tunnel.
     void consider(std::uint32_t parent, rules::Position& position, const rules::KeyResult& key, int fromCell,
-                  std::uint32_t cost, int countdown);
+                  std::uint32_t cost, int countdown, int pushedOn = 0);
     // The cheese's turn after a key: with spreading on, it spreads after
     // every `cheeseEvery` keys. Returns the keys since it last spread.
     int cheeseAfterKey(rules::Position& position, int countdown) const;
@@ -143,6 +146,7 @@ private:
     CorralPruning corrals_;
     // Corral pruning keeps a solution, but not always one of fewest moves.
     const bool pruneCorrals_;
+    TunnelMacros tunnels_;
     StateTable table_;
     std::vector<std::uint8_t> buffer_;
     std::uint64_t maxStates_;
@@ -213,8 +217,9 @@ int Search::representativeCell(const rules::Position& position) {
 }
 
 void Search::consider(std::uint32_t parent, rules::Position& position, const rules::KeyResult& key, int fromCell,
-                      std::uint32_t cost, int countdown) {
-    NodeInfo info{parent, cost, static_cast<std::int16_t>(fromCell), static_cast<std::uint8_t>(key.direction)};
+                      std::uint32_t cost, int countdown, int pushedOn) {
+    NodeInfo info{parent, cost, static_cast<std::int16_t>(fromCell), static_cast<std::uint8_t>(key.direction),
+                  static_cast<std::uint8_t>(pushedOn)};
     if (rules::solvedByKey(position, key)) {
         info.solved = true;
         layout_.encode(position, 0, buffer_);
@@ -275,11 +280,12 @@ void Search::expandByWalks(std::uint32_t node, const rules::Position& position, 
             if (corrals == Corrals::SomePushes && !corrals_.keeps(cell, direction)) continue;
             rules::Position next = position;
             moveKa(next, cell);
-            const rules::KeyResult key = rules::pressKey(next, direction);
+            rules::KeyResult key = rules::pressKey(next, direction);
+            const auto pushedOn = static_cast<std::uint32_t>(tunnels_.pushOn(next, key));
             const std::uint32_t step = request_.aim == Aim::FewestPushes
-                                           ? (key.pushed ? 1u : 0u)
-                                           : static_cast<std::uint32_t>(walk.distance(cell) + 1);
-            consider(node, next, key, cell, cost + step, 0);
+                                           ? (key.pushed ? 1u : 0u) + pushedOn
+                                           : static_cast<std::uint32_t>(walk.distance(cell) + 1) + pushedOn;
+            consider(node, next, key, cell, cost + step, 0, static_cast<int>(pushedOn));
             if (goal_ != kNoNode) return;
         }
     }
@@ -324,7 +330,14 @@ std::vector<Direction> Search::keysTo(std::uint32_t node) {
     std::vector<Push> pushes;
     for (; table_.info(node).parent != kNoNode; node = table_.info(node).parent) {
         const NodeInfo& info = table_.info(node);
-        pushes.push_back({info.fromCell, static_cast<Direction>(info.key)});
+        const auto direction = static_cast<Direction>(info.key);
+        // Backwards: the pushes on through a tunnel last, Ka a cell further on for each.
+        for (int again = info.pushedOn; again > 0; --again) {
+            int kaCell = info.fromCell;
+            for (int step = 0; step < again; ++step) kaCell = nextCell(kaCell, direction);
+            pushes.push_back({static_cast<std::int16_t>(kaCell), direction});
+        }
+        pushes.push_back({info.fromCell, direction});
     }
     std::reverse(pushes.begin(), pushes.end());
     if (goalPull_ != kNoNode) {
@@ -388,7 +401,10 @@ Result Search::run() {
     if (distances_.lowerBound(start.PlayGrid) >= PushDistances::kNever) return finished(Verdict::Unsolvable);
     layout_.encode(start, 0, buffer_);
     queue(table_.add(buffer_, NodeInfo{}), 0, distances_.lowerBound(start.PlayGrid));
-    int sinceClockCheck = kExpansionsPerClockCheck - 1;  // the first expansion looks at the clock
+    // The clock is looked at before the first expansion too: one expansion
+    // may push a box through a whole tunnel, and a search asked to stop
+    // before it began finds nothing.
+    int sinceClockCheck = kExpansionsPerClockCheck - 1;
     while (!open_.empty()) {
         const auto node = static_cast<std::uint32_t>(open_.top() & 0xFFFFFFFFu);
         open_.pop();
@@ -396,15 +412,15 @@ Result Search::run() {
         if (info.closed) continue;
         info.closed = true;
         if (info.solved) return finished(Verdict::Solved, keysTo(node));
-        expand(node);
-        if (goal_ != kNoNode) return finished(Verdict::Solved, keysTo(goal_));
-        for (int pull = 0; pull_ && pull < pullsPerStep_ && !pull_->exhausted(); ++pull) {
-            if (pullStep()) return finished(Verdict::Solved, keysTo(goal_));
-        }
         if (++sinceClockCheck == kExpansionsPerClockCheck) {
             sinceClockCheck = 0;
             const double seconds = std::chrono::duration<double>(SteadyClock::now() - started_).count();
             if (seconds > request_.maxSeconds || request_.stop.stop_requested()) return finished(Verdict::OutOfBudget);
+        }
+        expand(node);
+        if (goal_ != kNoNode) return finished(Verdict::Solved, keysTo(goal_));
+        for (int pull = 0; pull_ && pull < pullsPerStep_ && !pull_->exhausted(); ++pull) {
+            if (pullStep()) return finished(Verdict::Solved, keysTo(goal_));
         }
     }
     return finished(full_ ? Verdict::OutOfBudget : Verdict::Unsolvable);

@@ -19,6 +19,7 @@ struct NodeInfo {
     std::uint32_t cost = 0;
     std::int16_t fromCell = -1;
     std::uint8_t key = 0;  // the key's code, as Direction
+    std::uint8_t pushedOn = 0;  // the key pressed again this often: a box pushed on through a tunnel
     bool closed = false;
     bool solved = false;  // the key solved the level
 };

@@ -43,6 +43,12 @@ const Level kLevels[] = {
     // Plain levels, where corrals are pruned and frozen boxes found.
     {"two boxes round a pillar", {"__k__", "_b.b_", "_x_x_", "_____"}},
     {"two boxes into a corner room", {"xx__", "__b_", "._bk", ".___"}},
+    // A box pushed on through a tunnel, Ka able to come round behind it.
+    {"a box through a tunnel and up", {"__...x", "kb____", "__..._", "______"}},
+    {"a box through a tunnel onto a target field inside", {"__..._", "kb_x__", "__..._", "______"}},
+    {"a box to spare in a tunnel", {"__..._", "kb___x", "__..._", "b_____"}},
+    // What looks like the walls of a tunnel: planks Ka pushes down from, and a barrier the box opens.
+    {"a box stopped halfway along planks and a barrier", {"k____", "_.=._", "_b___", "_.#._", "..x.."}},
 };
 
 const Level kUnsolvable[] = {
@@ -53,6 +59,7 @@ const Level kUnsolvable[] = {
     {"a box pushed into a corner of void", {"..k__", "..b._", "x__._"}},
     {"a box that can only be pushed into a corral", {"xkb_", "__._"}},
     {"two boxes that freeze each other on the way", {"x_kb_", "x_b._", "___._"}},
+    {"a tunnel that leads away from the target field", {"x_kb__.", "__....."}},
 };
 
 rules::Position positionOf(const Level& level) {
@@ -243,6 +250,22 @@ TEST(Solver, SearchesNothingBeyondBoxesThatCanNeverReachTheTargets) {
             EXPECT_EQ(result.verdict, Verdict::Unsolvable) << static_cast<int>(aim);
             EXPECT_LE(result.states, c.mostStates) << static_cast<int>(aim);
         }
+    }
+}
+
+// A box pushed into a tunnel is pushed on to its end in one step of the
+// search: pushed one cell at a time, each cell of the tunnel is a state of
+// its own, 11 and more of them; the fewest moves and pushes stay as they are.
+TEST(Solver, PushesABoxOnThroughATunnelInOneStep) {
+    const Level tunnel{"a long tunnel", {"__......x", "kb_______", "__......_", "_________"}};
+    const Fewest fewest = exhaustively(positionOf(tunnel), 0);
+    for (Aim aim : {Aim::Fast, Aim::FewestMoves, Aim::FewestPushes}) {
+        const solver::Result result = solved(tunnel, aim);
+        ASSERT_EQ(result.verdict, Verdict::Solved) << static_cast<int>(aim);
+        EXPECT_TRUE(gameSolves(tunnel, result.keys)) << static_cast<int>(aim);
+        if (aim == Aim::FewestMoves) EXPECT_EQ(result.moves, fewest.moves);
+        if (aim == Aim::FewestPushes) EXPECT_EQ(result.pushes, fewest.pushes);
+        EXPECT_LE(result.states, 7u) << static_cast<int>(aim);
     }
 }
 
