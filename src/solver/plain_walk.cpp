@@ -21,7 +21,8 @@ bool PlainWalk::suits(const rules::Position& start) {
            });
 }
 
-void PlainWalk::from(const Grid& board, int start) {
+template <class Stop>
+int PlainWalk::walk(const Grid& board, int start, Stop stop) {
     board_ = &board;
     if (++round_ == 0) {
         reachedIn_.fill(0);
@@ -32,6 +33,7 @@ void PlainWalk::from(const Grid& board, int start) {
     distance_[static_cast<std::size_t>(start)] = 0;
     for (std::size_t at = 0; at < order_.size(); ++at) {
         const int cell = order_[at];
+        if (stop(cell)) return cell;
         for (Direction direction : rules::kDirections) {
             const int next = nextCell(cell, direction);
             if (next == kNoCell || reached(next) || !open(board[static_cast<std::size_t>(next)])) continue;
@@ -40,6 +42,19 @@ void PlainWalk::from(const Grid& board, int start) {
             order_.push_back(static_cast<std::int16_t>(next));
         }
     }
+    return -1;
+}
+
+void PlainWalk::from(const Grid& board, int start) {
+    walk(board, start, [](int) { return false; });
+}
+
+int PlainWalk::stepsToAPush(const Grid& board, int start) {
+    const int cell = walk(board, start, [&](int at) {
+        return std::any_of(rules::kDirections.begin(), rules::kDirections.end(),
+                           [&](Direction direction) { return changes(at, direction); });
+    });
+    return cell < 0 ? -1 : distance(cell);
 }
 
 bool PlainWalk::changes(int cell, Direction direction) const {

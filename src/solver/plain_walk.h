@@ -23,6 +23,9 @@ public:
 
     // Every cell Ka reaches from `start` on the board, fewest keys first.
     void from(const Grid& board, int start);
+    // The fewest keys from `start` to a cell from which a key pushes a box
+    // (the walk stops there); -1 when Ka can push no box at all.
+    int stepsToAPush(const Grid& board, int start);
 
     bool reached(int cell) const { return reachedIn_[static_cast<std::size_t>(cell)] == round_; }
     int distance(int cell) const { return distance_[static_cast<std::size_t>(cell)]; }
@@ -31,6 +34,10 @@ public:
     bool changes(int cell, Direction direction) const;
 
 private:
+    // Walks until `stop` accepts a cell, fewest keys first; returns that cell or -1.
+    template <class Stop>
+    int walk(const Grid& board, int start, Stop stop);
+
     const Grid* board_ = nullptr;
     std::uint32_t round_ = 0;
     std::array<std::uint32_t, kCells> reachedIn_{};

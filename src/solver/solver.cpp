@@ -93,6 +93,7 @@ public:
           distances_(layout_, request.start.PlayGrid),
           frozen_(layout_, distances_, request.start.PlayGrid),
           plain_(!perKey_ && PlainWalk::suits(request.start)),
+          walkBound_(plain_ && request.aim == Aim::FewestMoves),
           corrals_(request.start, distances_),
           pruneCorrals_(request.aim == Aim::Fast && plain_),
           tunnels_(request.start, layout_, distances_.spareBoxes(), perKey_),
@@ -122,6 +123,8 @@ private:
     // every `cheeseEvery` keys. Returns the keys since it last spread.
     int cheeseAfterKey(rules::Position& position, int countdown) const;
     void queue(std::uint32_t node, std::uint32_t cost, int lowerBound);
+    // What is left at least, in the unit the search counts; PushDistances::kNever when lost.
+    int lowerBound(const rules::Position& position);
     // One step of the search from the solved board; true when it met a state
     // of the forward search.
     bool pullStep();
@@ -141,8 +144,11 @@ private:
     FrozenBoxes frozen_;
     // Walls, floor and target fields alone: Ka's walks are found the cheap way.
     const bool plain_;
+    // For the fewest moves there, the walk to Ka's next push adds to the bound.
+    const bool walkBound_;
     PlainWalk plainWalk_;
     PlainWalk plainRegion_;
+    PlainWalk plainToAPush_;
     CorralPruning corrals_;
     // Corral pruning keeps a solution, but not always one of fewest moves.
     const bool pruneCorrals_;
@@ -184,6 +190,13 @@ void Search::queue(std::uint32_t node, std::uint32_t cost, int lowerBound) {
         second = std::min<std::uint64_t>(static_cast<std::uint64_t>(lowerBound), 255);
     }
     open_.push((std::min<std::uint64_t>(first, (1u << 24) - 1) << 40) | (second << 32) | node);
+}
+
+int Search::lowerBound(const rules::Position& position) {
+    const int pushes = distances_.lowerBound(position.PlayGrid);
+    if (!walkBound_ || pushes >= PushDistances::kNever) return pushes;
+    const int steps = plainToAPush_.stepsToAPush(position.PlayGrid, position.playerCell);
+    return steps < 0 ? PushDistances::kNever : pushes + steps;
 }
 
 int Search::representativeCell(const rules::Position& position) {
@@ -241,7 +254,7 @@ void Search::consider(std::uint32_t parent, rules::Position& position, const rul
         NodeInfo& old = table_.info(known);
         if (request_.aim == Aim::Fast || old.closed || old.cost <= cost) return;
         old = info;
-        queue(known, cost, distances_.lowerBound(position.PlayGrid));
+        queue(known, cost, lowerBound(position));
         return;
     }
     if (pull_) {
@@ -255,11 +268,11 @@ void Search::consider(std::uint32_t parent, rules::Position& position, const rul
         full_ = true;
         return;
     }
-    const int lowerBound = distances_.lowerBound(position.PlayGrid);
+    const int bound = lowerBound(position);
     // A lost state is kept, closed, so that meeting it again costs no bound.
-    info.closed = lowerBound >= PushDistances::kNever;
+    info.closed = bound >= PushDistances::kNever;
     const std::uint32_t node = table_.add(buffer_, info);
-    if (!info.closed) queue(node, cost, lowerBound);
+    if (!info.closed) queue(node, cost, bound);
 }
 
 template <class AnyWalk>

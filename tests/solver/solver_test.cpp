@@ -33,6 +33,8 @@ const Level kLevels[] = {
     {"planks Ka must push from", {"x_b=k"}},
     {"one-way floors that lead round once", {"k>_.", "..v.", "xb_<"}},
     {"a slide on ice into a push", {"k~~b_x", "______"}},
+    // Ka's walk to the box is one key over the ice: more cells than keys.
+    {"a slide over ice to the box", {"k~~~_b_x"}},
     {"a barrier opened by the box", {"kb#x", "____"}},
     {"cheese covered by a tile", {"_kbcx", "_____"}, 1},
     {"more boxes than target fields", {"kb_x", "_b__", "____"}},
@@ -267,6 +269,16 @@ TEST(Solver, PushesABoxOnThroughATunnelInOneStep) {
         if (aim == Aim::FewestPushes) EXPECT_EQ(result.pushes, fewest.pushes);
         EXPECT_LE(result.states, 7u) << static_cast<int>(aim);
     }
+}
+
+// For the fewest moves on a plain level, Ka's walk to the nearest box he
+// can push adds to the bound: here 51 states instead of 65, the same moves.
+TEST(Solver, CountsKasWalkToTheNextPushInTheBoundOnFewestMoves) {
+    const Level room{"two boxes for two corners", {"x___x", "_b_b_", "__k__"}};
+    const solver::Result result = solved(room, Aim::FewestMoves);
+    ASSERT_EQ(result.verdict, Verdict::Solved);
+    EXPECT_EQ(result.moves, exhaustively(positionOf(room), 0, false).moves);
+    EXPECT_LE(result.states, 51u);
 }
 
 TEST(Solver, StopsWhenTheStatesOrTheTimeRunOut) {
