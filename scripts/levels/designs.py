@@ -331,7 +331,6 @@ LEVELS = {
     46: "warehouse-crumble",
     47: "warehouse-ice",
     48: "warehouse-one-way",
-    49: "warehouse-long-ice",
     50: "warehouse-long",
 }
 
