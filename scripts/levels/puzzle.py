@@ -39,7 +39,7 @@ class Plan:
     seed: int = 1
     rooms: int = 14       # random rooms to try
     fill: float = 0.3     # share of the room's rectangle that is void
-    cheese: int = 0       # cheese time unit when a kind is "cheese"
+    cheese: int = 0       # least cheese time unit when a kind is "cheese"
     climb: int = 30       # cell changes to try on the best rooms
 
 
@@ -170,6 +170,13 @@ def _stack(level, rng, path):
     return _with(_with(level, [stack], "s", rng), [ka], "k", rng)
 
 
+def _cheese(level, rng, path):
+    """One cheese cell off the solution's path, or None: on the path it
+    walls a box or Ka in at once; beside it, its spreading may decide."""
+    off = [cell for cell in _floor_cells(level, rng, levelkit.ROWS * levelkit.COLUMNS) if cell not in path.cells()]
+    return _with(level, off[:1], "c", rng) if off else None
+
+
 def _tiles(level, rng, path):
     count = rng.randint(1, 2)
     return _holes(level, rng, path, count, rng.randint(1, count))
@@ -185,8 +192,7 @@ KINDS = {
     "crumbling": lambda level, rng, path: _run(level, rng, path, "1234", 1, 2),
     "tiles": _tiles,
     "stack": _stack,
-    # Cheese on the path walls Ka in as it spreads; anywhere, its clock may decide.
-    "cheese": lambda level, rng, path: _run(level, rng, Path(), "c", 1, 1),
+    "cheese": _cheese,
 }
 
 
@@ -295,7 +301,10 @@ def with_kind(base, kind, plan, rng, tries, seconds, tool, log):
             log(f"{kind} {attempt}: no place")
             continue
         if kind == "cheese":
-            level.cheese = plan.cheese
+            # At most about three spreads in the base's solution: more
+            # wall the room in before the boxes are home.
+            level.cheese = max(plan.cheese, -(-base.fewest.moves // (3 * levelkit.KEYS_PER_SECOND
+                                                                     * levelkit.SECONDS_PER_UNIT)))
         found = prove(level, seconds, tool)
         if not found:
             log(f"{kind} {attempt}: not proven")
