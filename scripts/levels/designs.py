@@ -330,7 +330,6 @@ LEVELS = {
     46: "warehouse-crumble",
     47: "warehouse-ice",
     48: "warehouse-one-way",
-    50: "warehouse-long",
 }
 
 # The hardest levels' buildings, drawn in a module of their own.
