@@ -315,7 +315,6 @@ LEVELS = {
     26: "twin-ice-planks",
     29: "ice-barrier",
     30: "cross-planks",
-    31: "cross-plain",
     32: "barrier-arrows",
     33: "ice-barrier-big",
     34: "planks-ice",
