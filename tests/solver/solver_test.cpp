@@ -62,6 +62,7 @@ const Level kUnsolvable[] = {
     {"a box that can only be pushed into a corral", {"xkb_", "__._"}},
     {"two boxes that freeze each other on the way", {"x_kb_", "x_b._", "___._"}},
     {"a tunnel that leads away from the target field", {"x_kb__.", "__....."}},
+    {"a push that leaves Ka no push at all", {"x__", ".b.", ".k."}},
 };
 
 rules::Position positionOf(const Level& level) {
