@@ -11,7 +11,10 @@ level, so that a slower machine for a while hurts them alike: a before and
 after from one run.
 
     scripts/solver/measure.py [--seconds 10] [--aim fast|moves|pushes]
-                              [--tool PATH ...] [--verbose] [FILE ...]
+                              [--max-states N] [--tool PATH ...] [--verbose] [FILE ...]
+
+With --max-states every search gets the same number of states, which
+unlike the seconds does not depend on how busy the machine is.
 """
 import argparse
 import os
@@ -37,8 +40,10 @@ def level_count(path):
         return sum(1 for line in levels if line.startswith("Title:"))
 
 
-def solve(tool, path, number, seconds, aim):
+def solve(tool, path, number, seconds, aim, states):
     command = ["nice", "-n", "10", tool, "solve", path, "--level", str(number), "--max-seconds", str(seconds)]
+    if states:
+        command += ["--max-states", str(states)]
     if aim != "fast":
         command += ["--optimal", aim]
     try:
@@ -55,20 +60,21 @@ def solve(tool, path, number, seconds, aim):
 def figures(results, seconds):
     # A level counts as solved within the limit only when its search said so in time.
     solved = [r for r in results if r["verdict"] == "solved" and r["seconds"] <= seconds]
+    states = [r["states"] for r in solved]
     times = [r["seconds"] for r in solved]
     total_states = sum(r["states"] for r in results)
     total_seconds = sum(r["seconds"] for r in results)
     return {"levels": len(results), "solved": len(solved),
             "median": statistics.median(times) if times else 0.0, "slowest": max(times) if times else 0.0,
             "states_per_second": total_states / total_seconds if total_seconds > 0 else 0.0,
-            "moves": sum(r["moves"] for r in solved)}
+            "moves": sum(r["moves"] for r in solved), "states": sum(states)}
 
 
-def measure(tools, path, seconds, aim, verbose):
+def measure(tools, path, seconds, aim, states, verbose):
     results = {tool: [] for tool in tools}
     for number in range(1, level_count(path) + 1):
         for tool in tools:
-            result = solve(tool, path, number, seconds, aim)
+            result = solve(tool, path, number, seconds, aim, states)
             results[tool].append(result)
             if verbose:
                 print(f"  {os.path.basename(path)} {number} {os.path.basename(tool)}: {result['verdict']} "
@@ -81,6 +87,7 @@ def main():
     parser.add_argument("files", nargs="*", help="standard level files (default: every *.xsb beside the repository)")
     parser.add_argument("--seconds", type=int, default=10, help="time limit per level")
     parser.add_argument("--aim", choices=["fast", "moves", "pushes"], default="fast")
+    parser.add_argument("--max-states", type=int, default=0, help="states per level (default: the solver's own)")
     parser.add_argument("--tool", action="append", help="a talvenmoor-tool to run (again for another)")
     parser.add_argument("--verbose", action="store_true", help="print every level's result")
     arguments = parser.parse_args()
@@ -90,13 +97,16 @@ def main():
             sys.exit(f"no level files given and none in {SHARED_LEVELS}")
         files = sorted(os.path.join(SHARED_LEVELS, name) for name in os.listdir(SHARED_LEVELS) if name.endswith(".xsb"))
     tools = arguments.tool or [default_tool()]
-    table = [f"| set | tool | aim | solved within {arguments.seconds} s | median s | slowest s | states/s | moves of solved |",
-             "|---|---|---|---|---|---|---|---|"]
+    budget = f" and {arguments.max_states} states" if arguments.max_states else ""
+    table = [f"| set | tool | aim | solved within {arguments.seconds} s{budget} | median s | slowest s | states/s | "
+             "moves of solved | states of solved |",
+             "|---|---|---|---|---|---|---|---|---|"]
     for path in files:
-        for tool, row in measure(tools, path, arguments.seconds, arguments.aim, arguments.verbose).items():
+        for tool, row in measure(tools, path, arguments.seconds, arguments.aim, arguments.max_states,
+                                 arguments.verbose).items():
             table.append(f"| {os.path.basename(path)} | {os.path.basename(tool)} | {arguments.aim} | "
                          f"{row['solved']} of {row['levels']} | {row['median']:.2f} | {row['slowest']:.2f} | "
-                         f"{row['states_per_second']:.0f} | {row['moves']} |")
+                         f"{row['states_per_second']:.0f} | {row['moves']} | {row['states']} |")
     print("\n".join(table), flush=True)
 
 

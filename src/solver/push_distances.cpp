@@ -59,6 +59,12 @@ bool PushDistances::loses(int cell) const {
                        [&](const auto& distance) { return distance[static_cast<std::size_t>(cell)] == kFar; });
 }
 
+int PushDistances::fewestPushes(int cell) const {
+    std::uint16_t fewest = kFar;
+    for (const auto& distance : distance_) fewest = std::min(fewest, distance[static_cast<std::size_t>(cell)]);
+    return fewest == kFar ? kNever : fewest;
+}
+
 int PushDistances::lowerBound(const Grid& board) const {
     if (targets_.empty()) return 0;
     boxes_.clear();

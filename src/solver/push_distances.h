@@ -37,6 +37,9 @@ public:
     // A box on the cell loses the level: no push ever brings it onto a
     // target field, and there is no box to spare.
     bool loses(int cell) const;
+    // The fewest pushes (or pulls) from the cell to the nearest target field
+    // (start cell); kNever when there is none.
+    int fewestPushes(int cell) const;
 
 private:
     const StateLayout& layout_;

@@ -21,6 +21,7 @@
 #include "rules/play_codes.h"
 #include "rules/walk.h"
 #include "solver/corral_pruning.h"
+#include "solver/deadlock_patterns.h"
 #include "solver/frozen_boxes.h"
 #include "solver/next_cell.h"
 #include "solver/plain_walk.h"
@@ -92,6 +93,7 @@ public:
           layout_(request.start, perKey_),
           distances_(layout_, request.start.PlayGrid),
           frozen_(layout_, distances_, request.start.PlayGrid),
+          patterns_(layout_, distances_, request.start.PlayGrid),
           plain_(!perKey_ && PlainWalk::suits(request.start)),
           walkBound_(plain_ && request.aim == Aim::FewestMoves),
           corrals_(request.start, distances_),
@@ -133,6 +135,8 @@ private:
     std::vector<Direction> keysTo(std::uint32_t node);
     Result finished(Verdict verdict, std::vector<Direction> keys = {});
 
+    // First, so that the tables made for the level count in the time.
+    SteadyClock::time_point started_ = SteadyClock::now();
     const Request& request_;
     const Ties ties_;
     const int pullsPerStep_;
@@ -142,6 +146,7 @@ private:
     StateLayout layout_;
     PushDistances distances_;
     FrozenBoxes frozen_;
+    DeadlockPatterns patterns_;
     // Walls, floor and target fields alone: Ka's walks are found the cheap way.
     const bool plain_;
     // For the fewest moves there, the walk to Ka's next push adds to the bound.
@@ -168,7 +173,6 @@ private:
     std::uint32_t goal_ = kNoNode;
     std::uint32_t goalPull_ = kNoNode;
     bool full_ = false;
-    SteadyClock::time_point started_ = SteadyClock::now();
 };
 
 int Search::cheeseAfterKey(rules::Position& position, int countdown) const {
@@ -244,7 +248,10 @@ void Search::consider(std::uint32_t parent, rules::Position& position, const rul
     countdown = cheeseAfterKey(position, countdown);
     if (key.pushed) {
         const int box = nextCell(position.playerCell, key.direction);
-        if (box != kNoCell && frozen_.deadlocks(position.PlayGrid, box)) return;
+        if (box != kNoCell && (frozen_.deadlocks(position.PlayGrid, box) ||
+                               patterns_.deadlocks(position.PlayGrid, box, position.playerCell))) {
+            return;
+        }
     }
     layout_.encode(position, countdown, buffer_);
     if (normaliseKa_) layout_.setKaCell(buffer_, representativeCell(position));

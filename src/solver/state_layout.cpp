@@ -79,7 +79,7 @@ unsigned bitsAt(std::span<const std::uint8_t> state, std::size_t at, int width) 
 }  // namespace
 
 StateLayout::StateLayout(const rules::Position& start, bool cheeseSpreads)
-    : boxBit_(kCells, -1), kaMayStand_(kCells, false), cheeseSpreads_(cheeseSpreads) {
+    : boxBit_(kCells, -1), kaMayStand_(kCells, false), groundChanges_(kCells, false), cheeseSpreads_(cheeseSpreads) {
     const Grid& grid = start.PlayGrid;
     const auto count = [&](int code) { return static_cast<int>(std::count(grid.begin(), grid.end(), code)); };
     const int tilesThereAre = start.carriedTiles + play_code::kTilesPerStack * count(play_code::kTileStack);
@@ -93,6 +93,7 @@ StateLayout::StateLayout(const rules::Position& start, bool cheeseSpreads)
         fixedGround_[static_cast<std::size_t>(cell)] = static_cast<std::int16_t>(10 * ground);
         const std::vector<std::uint8_t> grounds = groundsOf(ground, coverable, cheeseGrows);
         if (grounds.size() > 1) {
+            groundChanges_[static_cast<std::size_t>(cell)] = true;
             ChangingGround changing;
             changing.cell = static_cast<std::int16_t>(cell);
             changing.width = static_cast<std::uint8_t>(std::bit_width(grounds.size() - 1));

@@ -46,6 +46,8 @@ public:
     bool boxMayStand(int cell) const { return boxBit_[static_cast<std::size_t>(cell)] >= 0; }
     bool kaMayStand(int cell) const { return kaMayStand_[static_cast<std::size_t>(cell)]; }
     const std::vector<std::int16_t>& boxCells() const { return boxCells_; }
+    // The cell's ground can come to be another than it starts with.
+    bool groundChanges(int cell) const { return groundChanges_[static_cast<std::size_t>(cell)]; }
 
 private:
     // A cell whose ground can change, and the grounds it can have.
@@ -62,6 +64,7 @@ private:
     std::vector<std::int16_t> boxCells_;    // the cells with a bit, in bit order
     std::vector<ChangingGround> changing_;  // their bits follow the boxes' bits
     std::vector<bool> kaMayStand_;
+    std::vector<bool> groundChanges_;
     std::size_t kaOffset_ = 0;
     std::size_t tilesOffset_ = 0;
     std::size_t countdownOffset_ = 0;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "solver/frozen_boxes.h"
-#include "support/play_helpers.h"
+#include "support/solver_tables.h"
 
 namespace talvenmoor::testing {
 namespace {
@@ -36,11 +36,9 @@ TEST(FrozenBoxes, FindsBoxesThatCanNeverMoveAgain) {
     };
     for (const Board& board : boards) {
         SCOPED_TRACE(board.name);
-        const rules::Position start = rules::levelStartPosition(levelRows(board.rows), board.tiles);
-        const solver::StateLayout layout(start, false);
-        const solver::PushDistances distances(layout, start.PlayGrid);
-        const solver::FrozenBoxes frozen(layout, distances, start.PlayGrid);
-        EXPECT_EQ(frozen.deadlocks(start.PlayGrid, board.row * kBoardSide + board.column), board.deadlocked);
+        const SolverTables tables(board.rows, board.tiles);
+        const solver::FrozenBoxes frozen(tables.layout, tables.distances, tables.start.PlayGrid);
+        EXPECT_EQ(frozen.deadlocks(tables.start.PlayGrid, board.row * kBoardSide + board.column), board.deadlocked);
     }
 }
 

@@ -51,6 +51,13 @@ const Level kLevels[] = {
     {"a box to spare in a tunnel", {"__..._", "kb___x", "__..._", "b_____"}},
     // What looks like the walls of a tunnel: planks Ka pushes down from, and a barrier the box opens.
     {"a box stopped halfway along planks and a barrier", {"k____", "_.=._", "_b___", "_.#._", "..x.."}},
+    // A pair of boxes that would be dead on plain ground, were it not for a
+    // cell of ours by which Ka gets behind the right one.
+    {"a tile laid to get behind a box", {"..___.", "_.kbb_", "x___._", "...x.."}, 1},
+    {"planks to get behind a box", {"..___=", "_.kbb_", "x___._", "...x.."}},
+    {"a barrier opened beside a pair", {"..___.", "_.kbb_", "x___#_", "...x.."}},
+    {"crumbling floor to get behind a box", {"..___3", "_.kbb_", "x___._", "...x.."}},
+    {"ice to get behind a box", {"..___~", "_.kbb_", "x___._", "...x.."}},
 };
 
 const Level kUnsolvable[] = {
@@ -63,6 +70,8 @@ const Level kUnsolvable[] = {
     {"two boxes that freeze each other on the way", {"x_kb_", "x_b._", "___._"}},
     {"a tunnel that leads away from the target field", {"x_kb__.", "__....."}},
     {"a push that leaves Ka no push at all", {"x__", ".b.", ".k."}},
+    {"a box Ka cannot get behind", {"..___.", "_.kbb_", "x___._", "...x.."}},
+    {"a box behind a one-way floor Ka cannot enter", {"..___v", "_.kbb_", "x___._", "...x.."}},
 };
 
 rules::Position positionOf(const Level& level) {
@@ -245,6 +254,9 @@ TEST(Solver, SearchesNothingBeyondBoxesThatCanNeverReachTheTargets) {
         {{"the only push leaves two boxes for the target field on the edge",
           {"x__b_____", "______b_x", "......k.."}},
          2},
+        // Ka cannot get behind the right box while the other one is beside
+        // it, nor after any push of that one: a dead pair from the start.
+        {{"a box Ka cannot get behind", {"..___.", "_.kbb_", "x___._", "...x.."}}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level.name);
