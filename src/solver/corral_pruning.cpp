@@ -3,7 +3,8 @@
 // cannot get yet stays out of reach until a fence box moves when what
 // stops it is a wall, a fence box, or Ka's cell lying in the corral; a box
 // elsewhere or an empty cell outside might give way, and then the corral
-// does not qualify.
+// does not qualify; nor does one with a cell that is not quiet in it or on
+// its fence.
 #include "solver/corral_pruning.h"
 
 #include <algorithm>
@@ -21,18 +22,15 @@ int indexOf(Direction direction) {
 }
 }  // namespace
 
-CorralPruning::CorralPruning(const rules::Position& start, const PushDistances& distances)
-    : applies_(PlainWalk::suits(start)),
+CorralPruning::CorralPruning(const StateLayout& layout, const Grid& start, const PushDistances& distances)
+    : ground_(layout, start),
       spareBoxes_(distances.spareBoxes()),
-      wall_(kCells, false),
       target_(kCells, false),
       deadEnd_(kCells, false),
       area_(kCells, 0),
       fenceOf_(kCells, 0) {
     for (int cell = 0; cell < kCells; ++cell) {
-        const int ground = terrain(start.PlayGrid[static_cast<std::size_t>(cell)]);
-        wall_[static_cast<std::size_t>(cell)] = ground == level_code::kVoid;
-        target_[static_cast<std::size_t>(cell)] = ground == level_code::kTarget;
+        target_[static_cast<std::size_t>(cell)] = terrain(start[static_cast<std::size_t>(cell)]) == level_code::kTarget;
         deadEnd_[static_cast<std::size_t>(cell)] = distances.loses(cell);
     }
 }
@@ -46,12 +44,14 @@ bool CorralPruning::corralPushes(const Grid& board, const PlainWalk& walk, int s
     area_[static_cast<std::size_t>(seed)] = area;
     bool holdsTarget = false;
     for (std::size_t at = 0; at < cells_.size(); ++at) {
+        if (!ground_.quiet(cells_[at])) return false;
         holdsTarget = holdsTarget || target_[static_cast<std::size_t>(cells_[at])];
         for (Direction direction : rules::kDirections) {
             const int next = nextCell(cells_[at], direction);
             if (next == kNoCell || wall(next)) continue;
             const auto n = static_cast<std::size_t>(next);
             if (boxAt(next)) {
+                if (!ground_.quiet(next)) return false;
                 if (fenceOf_[n] != area) fence_.push_back(static_cast<std::int16_t>(next));
                 fenceOf_[n] = area;
             } else if (area_[n] != area) {
@@ -90,7 +90,8 @@ bool CorralPruning::corralPushes(const Grid& board, const PlainWalk& walk, int s
 }
 
 CorralPruning::Outcome CorralPruning::look(const Grid& board, const PlainWalk& walk) {
-    if (!applies_) return Outcome::AllPushes;
+    // Ka must be able to walk back where it stands, changing nothing.
+    if (!ground_.plain(walk.cells().front())) return Outcome::AllPushes;
     if (lastArea_ > std::numeric_limits<std::uint32_t>::max() - kCells) {
         std::fill(area_.begin(), area_.end(), 0);
         std::fill(fenceOf_.begin(), fenceOf_.end(), 0);
@@ -100,7 +101,8 @@ CorralPruning::Outcome CorralPruning::look(const Grid& board, const PlainWalk& w
     bool found = false;
     for (int cell = 0; cell < kCells; ++cell) {
         const auto c = static_cast<std::size_t>(cell);
-        if (wall(cell) || walk.reached(cell) || occupantOf(board[c]) == occupant_code::kBox || area_[c] >= firstArea) {
+        if (!ground_.plain(cell) || walk.reached(cell) || occupantOf(board[c]) == occupant_code::kBox ||
+            area_[c] >= firstArea) {
             continue;
         }
         if (!corralPushes(board, walk, cell, pushes_)) continue;

@@ -96,8 +96,8 @@ public:
           patterns_(layout_, distances_, request.start.PlayGrid),
           plain_(!perKey_ && PlainWalk::suits(request.start)),
           walkBound_(plain_ && request.aim == Aim::FewestMoves),
-          corrals_(request.start, distances_),
-          pruneCorrals_(request.aim == Aim::Fast && plain_),
+          corrals_(layout_, request.start.PlayGrid, distances_),
+          pruneCorrals_(request.aim == Aim::Fast && !perKey_),
           tunnels_(request.start, layout_, distances_.spareBoxes(), perKey_),
           table_(layout_.bytes()),
           buffer_(layout_.bytes()),
@@ -289,10 +289,15 @@ void Search::expandByWalks(std::uint32_t node, const rules::Position& position, 
     if constexpr (std::is_same_v<AnyWalk, PlainWalk>) {
         walk.from(position.PlayGrid, position.playerCell);
         if (pruneCorrals_) corrals = corrals_.look(position.PlayGrid, walk);
-        if (corrals == Corrals::Lost) return;
     } else {
         walk.from(position);
+        // Corrals are judged by Ka's walk over plain ground alone.
+        if (pruneCorrals_) {
+            plainRegion_.from(position.PlayGrid, position.playerCell);
+            corrals = corrals_.look(position.PlayGrid, plainRegion_);
+        }
     }
+    if (corrals == Corrals::Lost) return;
     const std::uint32_t cost = table_.info(node).cost;
     for (std::int16_t cell : walk.cells()) {
         for (Direction direction : rules::kDirections) {

@@ -1,10 +1,10 @@
 // Corral pruning on small boards: the pushes it keeps, a corral that is
-// lost, corrals that do not qualify, and boards with cells of ours, where
-// it stays out of the way.
+// lost, corrals that do not qualify, and boards with cells of ours: far
+// from them it prunes as on plain ground, near them it stays out of the way.
 #include <gtest/gtest.h>
 
 #include "solver/corral_pruning.h"
-#include "support/play_helpers.h"
+#include "support/solver_tables.h"
 
 namespace talvenmoor::testing {
 namespace {
@@ -39,16 +39,22 @@ TEST(CorralPruning, KeepsOnlyThePushesIntoACorral) {
         {"a corral with nothing to do", {"kB_", "__."}, 0, Outcome::AllPushes, {}, {}},
         {"a box beyond the fence may give way", {"____..", "x_kbb_", "x____.", "......"}, 0, Outcome::AllPushes, {}, {}},
         {"Ka may lay a tile into the corral", {"x_kb_", "x_b._", "___._"}, 1, Outcome::AllPushes, {}, {}},
+        // Cells of ours: far from the corral they change nothing; by it,
+        // a way in or a wall that may give way, the corral does not count.
+        {"crumbling floor far from the corral", {"...x_kb_", "...x_b._", "3_____._"}, 0, Outcome::SomePushes,
+         {{0, 5, Direction::Right}}, {{0, 5, Direction::Down}, {1, 4, Direction::Right}}},
+        {"crumbling floor into the corral", {"xkb_", "__3_"}, 0, Outcome::AllPushes, {}, {}},
+        {"planks into the corral", {"xkb_", "__=_"}, 0, Outcome::AllPushes, {}, {}},
+        {"a barrier in the corral", {"x_kb_", "x_b.#", "___._"}, 0, Outcome::AllPushes, {}, {}},
+        {"a one-way floor two cells from the fence box", {"x^kb_", "x_b._", "___._"}, 0, Outcome::AllPushes, {}, {}},
     };
     for (const Board& board : boards) {
         SCOPED_TRACE(board.name);
-        const rules::Position start = rules::levelStartPosition(levelRows(board.rows), board.tiles);
-        const solver::StateLayout layout(start, false);
-        const solver::PushDistances distances(layout, start.PlayGrid);
-        solver::CorralPruning corrals(start, distances);
+        const SolverTables tables(board.rows, board.tiles);
+        solver::CorralPruning corrals(tables.layout, tables.start.PlayGrid, tables.distances);
         solver::PlainWalk walk;
-        walk.from(start.PlayGrid, start.playerCell);
-        EXPECT_EQ(corrals.look(start.PlayGrid, walk), board.outcome);
+        walk.from(tables.start.PlayGrid, tables.start.playerCell);
+        EXPECT_EQ(corrals.look(tables.start.PlayGrid, walk), board.outcome);
         for (const Push& push : board.kept) EXPECT_TRUE(corrals.keeps(push.row * kBoardSide + push.column, push.direction));
         for (const Push& push : board.dropped) {
             EXPECT_FALSE(corrals.keeps(push.row * kBoardSide + push.column, push.direction));

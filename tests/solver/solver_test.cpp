@@ -58,6 +58,10 @@ const Level kLevels[] = {
     {"a barrier opened beside a pair", {"..___.", "_.kbb_", "x___#_", "...x.."}},
     {"crumbling floor to get behind a box", {"..___3", "_.kbb_", "x___._", "...x.."}},
     {"ice to get behind a box", {"..___~", "_.kbb_", "x___._", "...x.."}},
+    // What looks like a corral behind the box, were it not for a cell of ours.
+    {"crumbling floor into the corral behind a box", {"xkb_", "__3_"}},
+    {"planks into the corral behind a box", {"xkb_", "__=_"}},
+    {"ice into the corral behind a box", {"xkb_", "__~_"}},
 };
 
 const Level kUnsolvable[] = {
@@ -72,6 +76,7 @@ const Level kUnsolvable[] = {
     {"a push that leaves Ka no push at all", {"x__", ".b.", ".k."}},
     {"a box Ka cannot get behind", {"..___.", "_.kbb_", "x___._", "...x.."}},
     {"a box behind a one-way floor Ka cannot enter", {"..___v", "_.kbb_", "x___._", "...x.."}},
+    {"a box that can only be pushed into a corral far from crumbling floor", {"..xkb_", "3___._"}},
 };
 
 rules::Position positionOf(const Level& level) {
@@ -292,6 +297,17 @@ TEST(Solver, CountsKasWalkToTheNextPushInTheBoundOnFewestMoves) {
     ASSERT_EQ(result.verdict, Verdict::Solved);
     EXPECT_EQ(result.moves, exhaustively(positionOf(room), 0, false).moves);
     EXPECT_LE(result.states, 51u);
+}
+
+// The fast search prunes corrals far from cells of ours too: here the
+// only push goes into a corral and loses, so the start is lost, where
+// otherwise Ka would try the crumbling floor first.
+TEST(Solver, PrunesACorralFarFromCellsOfOurs) {
+    const Level level{"a corral far from crumbling floor", {"..xkb_", "3___._"}};
+    const solver::Result fast = solved(level, Aim::Fast);
+    EXPECT_EQ(fast.verdict, Verdict::Unsolvable);
+    EXPECT_EQ(fast.states, 1u);
+    EXPECT_GT(solved(level, Aim::FewestMoves).states, 1u);
 }
 
 TEST(Solver, StopsWhenTheStatesOrTheTimeRunOut) {
