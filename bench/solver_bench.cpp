@@ -5,7 +5,8 @@
 // the fewest pushes (with more, a proof of the fewest takes far longer than
 // a benchmark may). The collections (*.xsb) are read at run time from the
 // folder in TALVENMOOR_LEVELS, or from the shared folder beside the
-// repository; without any nothing is run.
+// repository; without any nothing is run. The game's own levels, with
+// their cells of ours, are solved fast too, the cheese standing still.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -13,6 +14,7 @@
 
 #include "solver/solver.h"
 #include "storage/level_sources.h"
+#include "storage/level_start.h"
 #include "storage/standard_levels.h"
 
 namespace {
@@ -27,9 +29,9 @@ std::filesystem::path levelFolder() {
 constexpr double kSecondsPerLevel = 10;
 constexpr int kMostBoxesForTheFewest = 6;
 
-void solveLevel(benchmark::State& state, const Grid& cells, solver::Aim aim) {
+void solveLevel(benchmark::State& state, const Grid& cells, int tiles, solver::Aim aim) {
     solver::Request request;
-    request.start = rules::levelStartPosition(cells, 0);
+    request.start = rules::levelStartPosition(cells, tiles);
     request.aim = aim;
     request.maxSeconds = kSecondsPerLevel;
     solver::Result result;
@@ -55,7 +57,7 @@ void registerLevels() {
             for (const auto& [aim, name] : {std::pair{solver::Aim::Fast, "fast"}, {solver::Aim::FewestMoves, "moves"},
                                             {solver::Aim::FewestPushes, "pushes"}}) {
                 if (aim != solver::Aim::Fast && level.boxes > kMostBoxesForTheFewest) continue;
-                benchmark::RegisterBenchmark((level.title + "/" + name).c_str(), solveLevel, level.cells, aim)
+                benchmark::RegisterBenchmark((level.title + "/" + name).c_str(), solveLevel, level.cells, 0, aim)
                     ->Iterations(1)
                     ->Unit(benchmark::kMillisecond);
             }
@@ -63,6 +65,20 @@ void registerLevels() {
     }
 }
 
-const bool kRegistered = (registerLevels(), true);
+void registerOwnLevels() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(SOURCE_DIR) / "data" / "levels", error)) {
+        if (entry.path().extension() != ".txt") continue;
+        const auto start = readLevelStart(entry.path(), std::nullopt);
+        const LevelStart* level = std::get_if<LevelStart>(&start);
+        if (level == nullptr || kaCount(level->cells) != 1) continue;  // the folder's header, say
+        benchmark::RegisterBenchmark(("own levels/" + entry.path().stem().string() + "/fast").c_str(), solveLevel,
+                                     level->cells, level->tiles, solver::Aim::Fast)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
+const bool kRegistered = (registerLevels(), registerOwnLevels(), true);
 
 }  // namespace
