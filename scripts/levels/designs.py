@@ -325,7 +325,6 @@ LEVELS = {
     39: "cross-barrier",
     40: "planks-barrier",
     43: "warehouse-plank",
-    44: "warehouse-long-planks",
     46: "warehouse-crumble",
     47: "warehouse-ice",
     48: "warehouse-one-way",

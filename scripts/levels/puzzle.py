@@ -374,13 +374,13 @@ PLANS = {
     41: Plan("Sechs Kisten im Speicher", 6, 8, 9, ("planks",), seed=41, rooms=8, climb=15),
     42: Plan("Der volle Keller", 6, 8, 9, ("barriers",), seed=42, rooms=8, climb=15),
     43: Plan("Pfeile zum Lager", 6, 8, 9, ("arrows",), seed=43, rooms=8, climb=3),
-    44: Plan("Eis im Speicher", 6, 8, 9, ("ice",), seed=44, rooms=8, climb=3),
-    45: Plan("Risse unter den Kisten", 6, 8, 9, ("crumbling",), seed=45, rooms=8, climb=3),
+    44: Plan("Steg und Schranke", 6, 8, 9, ("planks", "barriers"), seed=49, rooms=8, climb=3),
+    45: Plan("Pfeile über morschem Boden", 6, 8, 9, ("arrows", "crumbling"), seed=50, rooms=8, climb=3),
     46: Plan("Fliesen für sechs", 6, 8, 9, ("tiles",), seed=46, rooms=8, climb=3),
     47: Plan("Der Stapel im Speicher", 6, 8, 9, ("stack",), seed=47, rooms=8, climb=3),
     48: Plan("Käse im Speicher", 6, 8, 9, ("cheese",), seed=48, cheese=9, rooms=8, climb=3),
-    49: Plan("Steg und Schranke", 6, 8, 9, ("planks", "barriers"), seed=49, rooms=8, climb=3),
-    50: Plan("Das letzte Lager", 6, 8, 9, ("arrows", "crumbling"), seed=50, rooms=8, climb=3),
+    49: Plan("Risse unter den Kisten", 6, 8, 9, ("crumbling",), seed=45, rooms=8, climb=3),
+    50: Plan("Eis im letzten Lager", 6, 8, 9, ("ice",), seed=44, rooms=8, climb=3),
 }
 
 
