@@ -309,7 +309,6 @@ DESIGNS.update({
 
 # The classic levels made from the designs, in their order of difficulty.
 LEVELS = {
-    21: "stack-twin",
     22: "gap-small",
     25: "twin-barrier",
     26: "twin-ice-planks",

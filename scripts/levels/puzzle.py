@@ -351,7 +351,7 @@ PLANS = {
     18: Plan("Das Loch im Boden", 4, 7, 7, ("tiles",), seed=11),
     19: Plan("Käse im Keller", 4, 7, 7, ("cheese",), seed=16, cheese=6),
     20: Plan("Käse am Steg", 4, 7, 8, ("cheese", "planks"), seed=20, cheese=6),
-    21: Plan("Stapel und Pfeile", 4, 8, 8, ("stack", "arrows"), seed=21, climb=10),
+    21: Plan("Stapel und Pfeile", 5, 8, 8, ("arrows", "stack"), seed=21, rooms=10, climb=10),
     22: Plan("Käse auf dem Eis", 4, 8, 8, ("cheese", "ice"), seed=22, cheese=6, climb=10),
     23: Plan("Riegel und Risse", 4, 8, 8, ("barriers", "crumbling"), seed=23),
     24: Plan("Steg über dem Loch", 4, 8, 8, ("planks", "tiles"), seed=24),
