@@ -310,7 +310,6 @@ DESIGNS.update({
 # The classic levels made from the designs, in their order of difficulty.
 LEVELS = {
     22: "gap-small",
-    25: "twin-barrier",
     26: "twin-ice-planks",
     29: "ice-barrier",
     30: "cross-planks",

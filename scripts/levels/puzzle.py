@@ -355,7 +355,7 @@ PLANS = {
     22: Plan("Käse auf dem Eis", 4, 8, 8, ("cheese", "ice"), seed=22, cheese=6, climb=10),
     23: Plan("Riegel und Risse", 4, 8, 8, ("barriers", "crumbling"), seed=23),
     24: Plan("Steg über dem Loch", 4, 8, 8, ("planks", "tiles"), seed=24),
-    25: Plan("Fliesen fürs Eis", 4, 8, 8, ("stack", "ice"), seed=25, climb=10),
+    25: Plan("Fliesen fürs Eis", 5, 8, 8, ("ice", "stack"), seed=25, rooms=10, climb=10),
     26: Plan("Der Käse zeigt den Weg", 4, 8, 8, ("cheese", "arrows"), seed=26, cheese=7, climb=10),
     27: Plan("Morsche Stege", 4, 8, 8, ("crumbling", "planks"), seed=27, climb=10),
     28: Plan("Die Schranke am Loch", 4, 8, 8, ("barriers", "tiles"), seed=28, climb=10),
