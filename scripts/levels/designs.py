@@ -311,7 +311,6 @@ DESIGNS.update({
 LEVELS = {
     22: "gap-small",
     26: "twin-ice-planks",
-    29: "ice-barrier",
     30: "cross-planks",
     32: "barrier-arrows",
     33: "ice-barrier-big",

@@ -206,6 +206,9 @@ KIND_TRIES = {"stack": 4}
 # (six boxes on a busy machine took 9 seconds already without it): the budget
 # is at least that many times the base's proof, up to --seconds.
 BASE_TIMES = 4
+# The share of key presses that push no box, at most, in a good puzzle
+# (the median of a set of small levels players call good).
+WALK_SHARE = 0.72
 
 
 @dataclass
@@ -218,7 +221,11 @@ class Candidate:
 
     @property
     def score(self):
-        return self.counts.box_lines + self.counts.box_changes
+        # A point off per hundredth of walk share above WALK_SHARE: long
+        # walks between the decisions made rooms that scored as high as
+        # dense ones (level 25 first came out at 0.78).
+        walk = max(0, round(100 * (self.counts.walk_share - WALK_SHARE)))
+        return self.counts.box_lines + self.counts.box_changes - walk
 
 
 def prove(level, seconds, tool):
@@ -359,7 +366,7 @@ PLANS = {
     26: Plan("Der Käse zeigt den Weg", 4, 8, 8, ("cheese", "arrows"), seed=26, cheese=7, climb=10),
     27: Plan("Morsche Stege", 4, 8, 8, ("crumbling", "planks"), seed=27, climb=10),
     28: Plan("Die Schranke am Loch", 4, 8, 8, ("barriers", "tiles"), seed=28, climb=10),
-    29: Plan("Stapel hinter Schranken", 4, 8, 8, ("stack", "barriers"), seed=29, climb=10),
+    29: Plan("Stapel hinter Schranken", 5, 8, 8, ("barriers", "stack"), seed=29, rooms=10, climb=10),
     30: Plan("Der Käse frisst den Boden", 4, 8, 8, ("cheese", "crumbling"), seed=30, cheese=7, climb=10),
     31: Plan("Der Stapel auf der Insel", 5, 8, 8, ("stack",), seed=15, rooms=10, climb=10),
     32: Plan("Eisige Kammer", 5, 8, 9, ("ice", "tiles"), seed=32, rooms=10, climb=10),
