@@ -314,7 +314,6 @@ LEVELS = {
     30: "cross-planks",
     32: "barrier-arrows",
     33: "ice-barrier-big",
-    34: "planks-ice",
     35: "ice-crumble",
     36: "arrows-planks-big",
     38: "ice-hub-planks",

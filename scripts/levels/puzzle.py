@@ -371,7 +371,7 @@ PLANS = {
     31: Plan("Der Stapel auf der Insel", 5, 8, 8, ("stack",), seed=15, rooms=10, climb=10),
     32: Plan("Eisige Kammer", 5, 8, 9, ("ice", "tiles"), seed=32, rooms=10, climb=10),
     33: Plan("Pfeile im Eis", 5, 8, 9, ("arrows", "ice"), seed=33, rooms=10, climb=10),
-    34: Plan("Löcher und Stapel", 5, 8, 9, ("stack", "crumbling"), seed=34, rooms=10, climb=10),
+    34: Plan("Löcher und Stapel", 5, 8, 8, ("crumbling", "stack"), seed=34, rooms=10, climb=10),
     35: Plan("Käse hinter der Schranke", 5, 8, 9, ("cheese", "barriers"), seed=35, cheese=8, rooms=10, climb=10),
     36: Plan("Einbahn zum Loch", 5, 8, 9, ("arrows", "tiles"), seed=36, rooms=10, climb=3),
     37: Plan("Eis und Bretter", 5, 8, 9, ("ice", "planks"), seed=37, rooms=10, climb=3),
