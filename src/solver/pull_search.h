@@ -14,17 +14,12 @@
 #include <vector>
 
 #include "solver/plain_walk.h"
+#include "solver/push.h"
 #include "solver/push_distances.h"
 #include "solver/state_layout.h"
 #include "solver/state_table.h"
 
 namespace talvenmoor::solver {
-
-// A push: Ka walks to `kaCell`, then presses the key.
-struct Push {
-    std::int16_t kaCell;
-    Direction direction;
-};
 
 class PullSearch {
 public:

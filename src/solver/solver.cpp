@@ -23,6 +23,7 @@
 #include "solver/corral_pruning.h"
 #include "solver/deadlock_patterns.h"
 #include "solver/frozen_boxes.h"
+#include "solver/goal_rooms.h"
 #include "solver/next_cell.h"
 #include "solver/plain_walk.h"
 #include "solver/pull_search.h"
@@ -73,13 +74,17 @@ struct Manner {
     // On a plain level with a box for every target field, states expanded
     // from the solved board for each one from the start; 0: none.
     int pullsPerStep = 0;
+    // How goal rooms are filled: the first searches keep to one order, and
+    // the other of the two on two cores lets each box take any target
+    // field that keeps its room fillable, for the levels that want another.
+    GoalRooms::Order rooms = GoalRooms::Order::One;
 };
 
 // The two fast searches that go on when the first states hold no answer:
 // from both ends, the far one given more turns (on the levels measured
 // its states are met sooner), and from the start with the other ties.
 constexpr Manner kBothEnds{Ties::FewerMoves, 2};
-constexpr Manner kFromTheStart{Ties::MoreMoves, 0};
+constexpr Manner kFromTheStart{Ties::MoreMoves, 0, GoalRooms::Order::Any};
 
 class Search {
 public:
@@ -99,6 +104,10 @@ public:
           corrals_(layout_, request.start.PlayGrid, distances_),
           pruneCorrals_(request.aim == Aim::Fast && !perKey_),
           tunnels_(request.start, layout_, distances_.spareBoxes(), perKey_),
+          rooms_(request.aim == Aim::Fast && !perKey_
+                     ? GoalRooms(request.start, layout_, distances_.spareBoxes(), manner.rooms)
+                     : GoalRooms()),
+          packRooms_(rooms_.count() > 0),
           table_(layout_.bytes()),
           buffer_(layout_.bytes()),
           maxStates_(request.maxStates > 0 ? request.maxStates : defaultMaxStates(request.start, request.cheeseEvery)) {
@@ -112,15 +121,22 @@ public:
     Result run();
 
 private:
+    // Searches from the start until the open states run out; the result
+    // when the search ends before that.
+    std::optional<Result> searchAll();
     void expand(std::uint32_t node);
     template <class AnyWalk>
     void expandByWalks(std::uint32_t node, const rules::Position& position, AnyWalk& walk);
     void expandByKeys(std::uint32_t node, const rules::Position& position, int countdown);
-    // A key has been pressed from `fromCell` of the parent's position, with
-    // `countdown` keys since the cheese last spread before it, and pressed
-    // again `pushedOn` times through a tunnel.
-    void consider(std::uint32_t parent, rules::Position& position, const rules::KeyResult& key, int fromCell,
-                  std::uint32_t cost, int countdown, int pushedOn = 0);
+    // The key `pressed` has been pressed from `fromCell` of the parent's
+    // position, with `countdown` keys since the cheese last spread before
+    // it, pressed again `pushedOn` times through a tunnel and then taken on
+    // by the goal room fill of code `fill` (or GoalRooms::kNoRoom); `key` is
+    // the last key's result.
+    void consider(std::uint32_t parent, rules::Position& position, Direction pressed, const rules::KeyResult& key,
+                  int fromCell, std::uint32_t cost, int countdown, int pushedOn = 0, int fill = GoalRooms::kNoRoom);
+    // Plays a goal room's fill, keeping in `key` its last push's result.
+    static void packIn(rules::Position& position, rules::KeyResult& key, const GoalRooms::Fill& fill);
     // The cheese's turn after a key: with spreading on, it spreads after
     // every `cheeseEvery` keys. Returns the keys since it last spread.
     int cheeseAfterKey(rules::Position& position, int countdown) const;
@@ -130,7 +146,7 @@ private:
     // One step of the search from the solved board; true when it met a state
     // of the forward search.
     bool pullStep();
-    std::size_t states() const { return table_.size() + (pull_ ? pull_->states() : 0); }
+    std::size_t states() const { return spent_ + table_.size() + (pull_ ? pull_->states() : 0); }
     int representativeCell(const rules::Position& position);
     std::vector<Direction> keysTo(std::uint32_t node);
     Result finished(Verdict verdict, std::vector<Direction> keys = {});
@@ -158,6 +174,11 @@ private:
     // Corral pruning keeps a solution, but not always one of fewest moves.
     const bool pruneCorrals_;
     TunnelMacros tunnels_;
+    GoalRooms rooms_;
+    // The fast search fills goal rooms in their order, until it runs dry that way.
+    bool packRooms_;
+    // Some push was left out or taken on for a goal room.
+    bool packedSome_ = false;
     StateTable table_;
     std::vector<std::uint8_t> buffer_;
     std::uint64_t maxStates_;
@@ -173,6 +194,8 @@ private:
     std::uint32_t goal_ = kNoNode;
     std::uint32_t goalPull_ = kNoNode;
     bool full_ = false;
+    // States of a search given up before this one, counted against the budget.
+    std::uint64_t spent_ = 0;
 };
 
 int Search::cheeseAfterKey(rules::Position& position, int countdown) const {
@@ -233,10 +256,11 @@ int Search::representativeCell(const rules::Position& position) {
     return *std::min_element(backwards_.begin(), backwards_.end());
 }
 
-void Search::consider(std::uint32_t parent, rules::Position& position, const rules::KeyResult& key, int fromCell,
-                      std::uint32_t cost, int countdown, int pushedOn) {
-    NodeInfo info{parent, cost, static_cast<std::int16_t>(fromCell), static_cast<std::uint8_t>(key.direction),
+void Search::consider(std::uint32_t parent, rules::Position& position, Direction pressed, const rules::KeyResult& key,
+                      int fromCell, std::uint32_t cost, int countdown, int pushedOn, int fill) {
+    NodeInfo info{parent, cost, static_cast<std::int16_t>(fromCell), static_cast<std::uint8_t>(pressed),
                   static_cast<std::uint8_t>(pushedOn)};
+    info.packed = static_cast<std::uint16_t>(fill + 1);
     if (rules::solvedByKey(position, key)) {
         info.solved = true;
         layout_.encode(position, 0, buffer_);
@@ -303,16 +327,41 @@ void Search::expandByWalks(std::uint32_t node, const rules::Position& position, 
         for (Direction direction : rules::kDirections) {
             if (!walk.changes(cell, direction)) continue;
             if (corrals == Corrals::SomePushes && !corrals_.keeps(cell, direction)) continue;
+            // A box in a goal room moves only by the room's fills.
+            const int ahead = nextCell(cell, direction);
+            if (packRooms_ && ahead != kNoCell && rooms_.holds(ahead)) {
+                packedSome_ = true;
+                continue;
+            }
             rules::Position next = position;
             moveKa(next, cell);
             rules::KeyResult key = rules::pressKey(next, direction);
             const auto pushedOn = static_cast<std::uint32_t>(tunnels_.pushOn(next, key));
-            const std::uint32_t step = request_.aim == Aim::FewestPushes
-                                           ? (key.pushed ? 1u : 0u) + pushedOn
-                                           : static_cast<std::uint32_t>(walk.distance(cell) + 1) + pushedOn;
-            consider(node, next, key, cell, cost + step, 0, static_cast<int>(pushedOn));
+            std::uint32_t step = request_.aim == Aim::FewestPushes
+                                     ? (key.pushed ? 1u : 0u) + pushedOn
+                                     : static_cast<std::uint32_t>(walk.distance(cell) + 1) + pushedOn;
+            GoalRooms::Packing packing;
+            if (packRooms_ && key.pushed) {
+                packing = rooms_.packingAfter(next.PlayGrid, next.playerCell, key.direction);
+                if (packing.code != GoalRooms::kNoRoom) packedSome_ = true;
+                if (packing.code == GoalRooms::kDropped) continue;
+                if (packing.fill != nullptr) {
+                    packIn(next, key, *packing.fill);
+                    step += static_cast<std::uint32_t>(request_.aim == Aim::FewestPushes ? packing.fill->pushes.size()
+                                                                                         : packing.fill->moves);
+                }
+            }
+            consider(node, next, direction, key, cell, cost + step, 0, static_cast<int>(pushedOn), packing.code);
             if (goal_ != kNoNode) return;
         }
+    }
+}
+
+void Search::packIn(rules::Position& position, rules::KeyResult& key, const GoalRooms::Fill& fill) {
+    // The room's cells are plain, so Ka walks to each push changing nothing.
+    for (const Push& push : fill.pushes) {
+        moveKa(position, push.kaCell);
+        key = rules::pressKey(position, push.direction);
     }
 }
 
@@ -325,7 +374,7 @@ void Search::expandByKeys(std::uint32_t node, const rules::Position& position, i
         // A key that changes nothing still lets the cheese grow; one such wait is enough.
         if (!key.changed && std::exchange(waited, true)) continue;
         const std::uint32_t step = request_.aim == Aim::FewestPushes ? (key.pushed ? 1u : 0u) : 1u;
-        consider(node, next, key, position.playerCell, cost + step, countdown);
+        consider(node, next, direction, key, position.playerCell, cost + step, countdown);
         if (goal_ != kNoNode) return;
     }
 }
@@ -343,7 +392,7 @@ void Search::expand(std::uint32_t node) {
 }
 
 bool Search::pullStep() {
-    const std::size_t most = maxStates_ - std::min<std::uint64_t>(maxStates_, table_.size());
+    const std::size_t most = maxStates_ - std::min<std::uint64_t>(maxStates_, spent_ + table_.size());
     goalPull_ = pull_->step(most, [&](std::span<const std::uint8_t> state) {
         goal_ = table_.find(state);
         return goal_ != kNoNode;
@@ -356,7 +405,14 @@ std::vector<Direction> Search::keysTo(std::uint32_t node) {
     for (; table_.info(node).parent != kNoNode; node = table_.info(node).parent) {
         const NodeInfo& info = table_.info(node);
         const auto direction = static_cast<Direction>(info.key);
-        // Backwards: the pushes on through a tunnel last, Ka a cell further on for each.
+        // Backwards: a goal room's fill last, before it the pushes on through
+        // a tunnel, Ka a cell further on for each.
+        if (info.packed > 0) {
+            rules::Position after;
+            layout_.decode(table_.state(node), after);
+            const std::vector<Push>& fill = rooms_.fillOf(info.packed - 1, after.PlayGrid).pushes;
+            pushes.insert(pushes.end(), fill.rbegin(), fill.rend());
+        }
         for (int again = info.pushedOn; again > 0; --again) {
             int kaCell = info.fromCell;
             for (int step = 0; step < again; ++step) kaCell = nextCell(kaCell, direction);
@@ -424,8 +480,22 @@ Result Search::run() {
         }
     }
     if (distances_.lowerBound(start.PlayGrid) >= PushDistances::kNever) return finished(Verdict::Unsolvable);
-    layout_.encode(start, 0, buffer_);
-    queue(table_.add(buffer_, NodeInfo{}), 0, distances_.lowerBound(start.PlayGrid));
+    if (std::optional<Result> result = searchAll()) return *result;
+    if (packedSome_ && !full_) {
+        // The goal rooms were filled in one order only; the level may want
+        // another, or a box parked in a room for a while. Once more, freely.
+        packRooms_ = false;
+        spent_ += table_.size();
+        table_ = StateTable(layout_.bytes());
+        open_ = {};
+        if (std::optional<Result> result = searchAll()) return *result;
+    }
+    return finished(full_ ? Verdict::OutOfBudget : Verdict::Unsolvable);
+}
+
+std::optional<Result> Search::searchAll() {
+    layout_.encode(request_.start, 0, buffer_);
+    queue(table_.add(buffer_, NodeInfo{}), 0, distances_.lowerBound(request_.start.PlayGrid));
     // The clock is looked at before the first expansion too: one expansion
     // may push a box through a whole tunnel, and a search asked to stop
     // before it began finds nothing.
@@ -448,7 +518,7 @@ Result Search::run() {
             if (pullStep()) return finished(Verdict::Solved, keysTo(goal_));
         }
     }
-    return finished(full_ ? Verdict::OutOfBudget : Verdict::Unsolvable);
+    return std::nullopt;
 }
 
 // The two fast searches, one on each core, with half the states each; the

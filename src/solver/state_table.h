@@ -22,6 +22,7 @@ struct NodeInfo {
     std::uint8_t pushedOn = 0;  // the key pressed again this often: a box pushed on through a tunnel
     bool closed = false;
     bool solved = false;  // the key solved the level
+    std::uint16_t packed = 0;  // then a goal room's fill: its code + 1, or 0
 };
 
 class StateTable {

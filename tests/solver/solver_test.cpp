@@ -62,6 +62,16 @@ const Level kLevels[] = {
     {"crumbling floor into the corral behind a box", {"xkb_", "__3_"}},
     {"planks into the corral behind a box", {"xkb_", "__=_"}},
     {"ice into the corral behind a box", {"xkb_", "__~_"}},
+    // Goal rooms, filled box by box by the fast search.
+    {"two boxes into a goal room with one door", {"xx____", ".._b__", "k_b___", "______"}},
+    {"two boxes into a goal room with two doors", {"xx___", "_.___", "__b__", "_b_k_", "_____"}},
+    // A box pushed into the room's right door goes on round the corner.
+    {"three boxes into a goal room with a corner", {"xx...", "_x___", "_b_b_", "__b__", "k____"}},
+    // What looks like a goal room, were it not for a cell of ours at its
+    // door or beside it: a box may come in another way, or Ka not get out.
+    {"crumbling floor at a goal room's entrance", {"xx1___", ".._b__", "k_b___", "______"}},
+    {"a tile for the void below a goal room", {"xx____", ".._b__", "k_b___", "______"}, 1},
+    {"ice beside a goal room", {"xx____", ".~_b__", "k_b___", "______"}},
 };
 
 const Level kUnsolvable[] = {
@@ -71,6 +81,9 @@ const Level kUnsolvable[] = {
     {"a box that would have to cross planks", {"kb=x"}},
     {"a box pushed into a corner of void", {"..k__", "..b._", "x__._"}},
     {"a box that can only be pushed into a corral", {"xkb_", "__._"}},
+    // The two target fields are a goal room with three doors: the fast
+    // search fills it box by box first, finds nothing, and goes again
+    // without it before it calls the level unsolvable.
     {"two boxes that freeze each other on the way", {"x_kb_", "x_b._", "___._"}},
     {"a tunnel that leads away from the target field", {"x_kb__.", "__....."}},
     {"a push that leaves Ka no push at all", {"x__", ".b.", ".k."}},
@@ -297,6 +310,17 @@ TEST(Solver, CountsKasWalkToTheNextPushInTheBoundOnFewestMoves) {
     ASSERT_EQ(result.verdict, Verdict::Solved);
     EXPECT_EQ(result.moves, exhaustively(positionOf(room), 0, false).moves);
     EXPECT_LE(result.states, 51u);
+}
+
+// The fast search fills a goal room box by box: a box pushed into a door
+// goes on at once to a target field that keeps the room fillable. Here 39
+// states where without it the search takes 45.
+TEST(Solver, FillsAGoalRoomBoxByBox) {
+    const Level room{"a goal room with two doors", {"xx___", "xx_b_", ".._b_", "__bbk", "_____"}};
+    const solver::Result result = solved(room, Aim::Fast);
+    ASSERT_EQ(result.verdict, Verdict::Solved);
+    EXPECT_TRUE(gameSolves(room, result.keys));
+    EXPECT_LE(result.states, 39u);
 }
 
 // The fast search prunes corrals far from cells of ours too: here the
