@@ -41,6 +41,7 @@ class Plan:
     fill: float = 0.3     # share of the room's rectangle that is void
     cheese: int = 0       # least cheese time unit when a kind is "cheese"
     climb: int = 30       # cell changes to try on the best rooms
+    bases: int = 3        # best rooms climbed and given the kinds (a cheese room takes minutes)
 
 
 @dataclass
@@ -171,10 +172,27 @@ def _stack(level, rng, path):
 
 
 def _cheese(level, rng, path):
-    """One cheese cell off the solution's path, or None: on the path it
-    walls a box or Ka in at once; beside it, its spreading may decide."""
-    off = [cell for cell in _floor_cells(level, rng, levelkit.ROWS * levelkit.COLUMNS) if cell not in path.cells()]
-    return _with(level, off[:1], "c", rng) if off else None
+    """One cheese cell where the solution comes least, or None. Its first
+    spread takes its free neighbours: next to a cell a box is pushed over
+    or Ka crosses often it walls them in at once, beside the path its
+    spreading may decide. In a compact room Ka walks nearly every cell, so
+    the cheese may also stand in the void at the room's edge, from where
+    it grows in."""
+    rows = level.rows
+
+    def floor(r, c):
+        return 0 <= r < levelkit.ROWS and 0 <= c < levelkit.COLUMNS and rows[r][c] != "."
+
+    def use(cell):
+        near = [cell] + [(cell[0] + dr, cell[1] + dc) for dr, dc in rooms.STEPS]
+        near = [n for n in near if floor(*n)]
+        return (any(n in path.pushed for n in near), sum(sum(path.crossed.get(n, {}).values()) for n in near))
+    edge = [(r, c) for r, row in enumerate(rows) for c, ch in enumerate(row)
+            if ch == "." and any(floor(r + dr, c + dc) for dr, dc in rooms.STEPS)]
+    cells = _floor_cells(level, rng, levelkit.ROWS * levelkit.COLUMNS) + edge
+    rng.shuffle(cells)
+    cells.sort(key=use)
+    return _with(level, [rng.choice(cells[:10])], "c", rng) if cells else None
 
 
 def _tiles(level, rng, path):
@@ -198,10 +216,14 @@ KINDS = {
 
 # Solver budget per board while a kind goes in: tiles and a spreading cheese
 # widen the search (Ka may lay a tile anywhere, the cheese's clock counts).
+# A cheese board of four boxes in a 7 x 7 room took up to a million states
+# (a few seconds under load); 15 s proved none of the larger rooms.
 KIND_SECONDS = {"planks": 5, "barriers": 5, "arrows": 5, "ice": 5, "crumbling": 5, "tiles": 15, "stack": 60,
-                "cheese": 15}
-# Tries per kind and board: the island of a stack has few places, each a long proof.
-KIND_TRIES = {"stack": 4}
+                "cheese": 60}
+# Tries per kind and board: the island of a stack has few places, each a
+# long proof; a cheese in a small room is proven in seconds, but seldom both
+# needed and solvable.
+KIND_TRIES = {"stack": 4, "cheese": 20}
 # A board with the kind in may take several times as long as its proven base
 # (six boxes on a busy machine took 9 seconds already without it): the budget
 # is at least that many times the base's proof, up to --seconds.
@@ -308,9 +330,10 @@ def with_kind(base, kind, plan, rng, tries, seconds, tool, log):
             log(f"{kind} {attempt}: no place")
             continue
         if kind == "cheese":
-            # At most about three spreads in the base's solution: more
-            # wall the room in before the boxes are home.
-            level.cheese = max(plan.cheese, -(-base.fewest.moves // (3 * levelkit.KEYS_PER_SECOND
+            # Three to five spreads in the base's solution: fewer seldom
+            # decide, more wall the room in before the boxes are home.
+            spreads = rng.randint(3, 5)
+            level.cheese = max(plan.cheese, -(-base.fewest.moves // (spreads * levelkit.KEYS_PER_SECOND
                                                                      * levelkit.SECONDS_PER_UNIT)))
         found = prove(level, seconds, tool)
         if not found:
@@ -333,7 +356,7 @@ def make(plan, seconds, tool, log):
     rng = random.Random(plan.seed)
     plains = sorted(plain_candidates(plan, rng, seconds, tool, log), key=lambda c: -c.score)
     best = None
-    for base in plains[:3]:
+    for base in plains[:plan.bases]:
         current = climb(base, plan, rng, plan.climb, seconds, tool, log)
         for kind in plan.kinds:
             budget = min(seconds, max(KIND_SECONDS[kind], BASE_TIMES * current.fewest.seconds))
@@ -359,25 +382,25 @@ PLANS = {
     19: Plan("Käse im Keller", 4, 7, 7, ("cheese",), seed=16, cheese=6),
     20: Plan("Käse am Steg", 4, 7, 8, ("cheese", "planks"), seed=20, cheese=6),
     21: Plan("Stapel und Pfeile", 5, 8, 8, ("arrows", "stack"), seed=21, rooms=10, climb=10),
-    22: Plan("Käse auf dem Eis", 4, 8, 8, ("cheese", "ice"), seed=22, cheese=6, climb=10),
+    22: Plan("Käse auf dem Eis", 4, 7, 8, ("ice", "cheese"), seed=22, cheese=4, rooms=40, climb=30, bases=1),
     23: Plan("Riegel und Risse", 4, 8, 8, ("barriers", "crumbling"), seed=23),
     24: Plan("Steg über dem Loch", 4, 8, 8, ("planks", "tiles"), seed=24),
     25: Plan("Fliesen fürs Eis", 5, 8, 8, ("ice", "stack"), seed=25, rooms=10, climb=10),
-    26: Plan("Der Käse zeigt den Weg", 4, 8, 8, ("cheese", "arrows"), seed=26, cheese=7, climb=10),
+    26: Plan("Der Käse zeigt den Weg", 4, 7, 7, ("arrows", "cheese"), seed=26, cheese=4, rooms=40, climb=30, bases=1),
     27: Plan("Morsche Stege", 4, 8, 8, ("crumbling", "planks"), seed=27, climb=10),
     28: Plan("Die Schranke am Loch", 4, 8, 8, ("barriers", "tiles"), seed=28, climb=10),
     29: Plan("Stapel hinter Schranken", 5, 8, 8, ("barriers", "stack"), seed=29, rooms=10, climb=10),
-    30: Plan("Der Käse frisst den Boden", 4, 8, 8, ("cheese", "crumbling"), seed=30, cheese=7, climb=10),
+    30: Plan("Der Käse frisst den Boden", 4, 7, 7, ("crumbling", "cheese"), seed=30, cheese=4, rooms=40, climb=30, bases=1),
     31: Plan("Der Stapel auf der Insel", 5, 8, 8, ("stack",), seed=15, rooms=10, climb=10),
     32: Plan("Eisige Kammer", 5, 8, 9, ("ice", "tiles"), seed=32, rooms=10, climb=10),
     33: Plan("Pfeile im Eis", 5, 8, 9, ("arrows", "ice"), seed=33, rooms=10, climb=10),
     34: Plan("Löcher und Stapel", 5, 8, 8, ("crumbling", "stack"), seed=34, rooms=10, climb=10),
-    35: Plan("Käse hinter der Schranke", 5, 8, 9, ("cheese", "barriers"), seed=35, cheese=8, rooms=10, climb=10),
+    35: Plan("Käse hinter der Schranke", 4, 7, 7, ("barriers", "cheese"), seed=35, cheese=4, rooms=40, climb=30, bases=1),
     36: Plan("Einbahn zum Loch", 5, 8, 9, ("arrows", "tiles"), seed=36, rooms=10, climb=3),
     37: Plan("Eis und Bretter", 5, 8, 9, ("ice", "planks"), seed=37, rooms=10, climb=3),
     38: Plan("Der letzte Stapel", 5, 8, 9, ("stack", "arrows"), seed=38, rooms=10, climb=3),
     39: Plan("Bröckelnde Pfeile", 5, 8, 9, ("crumbling", "arrows"), seed=39, rooms=10, climb=3),
-    40: Plan("Käse im Eiskeller", 5, 8, 9, ("cheese", "ice"), seed=40, cheese=8, rooms=10, climb=3),
+    40: Plan("Käse im Eiskeller", 4, 7, 7, ("ice", "cheese"), seed=40, cheese=4, rooms=40, climb=30, bases=1),
     41: Plan("Sechs Kisten im Speicher", 6, 8, 9, ("planks",), seed=41, rooms=8, climb=15),
     42: Plan("Der volle Keller", 6, 8, 9, ("barriers",), seed=42, rooms=8, climb=15),
     43: Plan("Pfeile zum Lager", 6, 8, 9, ("arrows",), seed=43, rooms=8, climb=3),
