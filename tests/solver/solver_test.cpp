@@ -323,6 +323,17 @@ TEST(Solver, FillsAGoalRoomBoxByBox) {
     EXPECT_LE(result.states, 39u);
 }
 
+// A box that must pass through a goal room to the target field beyond
+// it: filled box by box, the room swallows every box, the search runs
+// dry, and it goes again without the rule.
+TEST(Solver, SearchesAgainWithoutGoalRoomsWhenTheyHideTheSolution) {
+    const Level through{"through a goal room",
+                        {"x__xx___", ".....___", "....._b_", "....._b_", ".....b_k", ".....___"}};
+    const solver::Result result = solved(through, Aim::Fast);
+    ASSERT_EQ(result.verdict, Verdict::Solved);
+    EXPECT_TRUE(gameSolves(through, result.keys));
+}
+
 // The fast search prunes corrals far from cells of ours too: here the
 // only push goes into a corral and loses, so the start is lost, where
 // otherwise Ka would try the crumbling floor first.
