@@ -398,7 +398,7 @@ PLANS = {
     35: Plan("Käse hinter der Schranke", 4, 7, 7, ("barriers", "cheese"), seed=35, cheese=4, rooms=40, climb=30, bases=1),
     36: Plan("Einbahn zum Loch", 5, 8, 9, ("arrows", "tiles"), seed=36, rooms=10, climb=3),
     37: Plan("Eis und Bretter", 5, 8, 9, ("ice", "planks"), seed=37, rooms=10, climb=3),
-    38: Plan("Der letzte Stapel", 5, 8, 9, ("stack", "arrows"), seed=38, rooms=10, climb=3),
+    38: Plan("Der letzte Stapel", 5, 8, 8, ("arrows", "stack"), seed=38, rooms=10, climb=10),
     39: Plan("Bröckelnde Pfeile", 5, 8, 9, ("crumbling", "arrows"), seed=39, rooms=10, climb=3),
     40: Plan("Käse im Eiskeller", 4, 7, 7, ("ice", "cheese"), seed=40, cheese=4, rooms=40, climb=30, bases=1),
     41: Plan("Sechs Kisten im Speicher", 6, 8, 9, ("planks",), seed=41, rooms=8, climb=15),
