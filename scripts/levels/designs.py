@@ -315,7 +315,6 @@ LEVELS = {
     33: "ice-barrier-big",
     35: "ice-crumble",
     36: "arrows-planks-big",
-    40: "planks-barrier",
     43: "warehouse-plank",
     46: "warehouse-crumble",
     47: "warehouse-ice",
