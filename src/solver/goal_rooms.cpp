@@ -246,7 +246,7 @@ GoalRooms::GoalRooms(const rules::Position& start, const StateLayout& layout, in
     const auto code = [&](int cell) { return start.PlayGrid[static_cast<std::size_t>(cell)]; };
     const auto wall = [&](int cell) { return cell == kNoCell || ground.wall(cell); };
     const auto target = [&](int cell) { return groundOf(code(cell)) == level_code::kTarget; };
-    std::vector<bool> inRoom(kCells, false), seen(kCells, false);
+    std::vector<bool> inRoom(kCells, false), seen(kCells, false), entrance(kCells, false);
     const auto roomNeighbours = [&](int cell) {
         return std::count_if(rules::kDirections.begin(), rules::kDirections.end(), [&](Direction direction) {
             const int near = nextCell(cell, direction);
@@ -287,14 +287,21 @@ GoalRooms::GoalRooms(const rules::Position& start, const StateLayout& layout, in
                 const int near = nextCell(cell, direction);
                 if (!fits || wall(near) || inRoom[static_cast<std::size_t>(near)]) continue;
                 fits = ground.plain(near) && doors.size() < kMostDoors;
-                doors.emplace_back(cell, near);
+                // A box comes in only where Ka can stand behind it to push it through.
+                const int behind = nextCell(near, direction);
+                if (!wall(behind)) doors.emplace_back(cell, near);
             }
         }
         for (std::int16_t cell : cells) inRoom[static_cast<std::size_t>(cell)] = false;
+        // Rooms may share an entrance, never a cell, nor may one's cell be another's entrance.
+        const auto taken = [&](int cell) { return holds(cell) || entrance[static_cast<std::size_t>(cell)]; };
+        fits = fits && std::none_of(cells.begin(), cells.end(), taken) &&
+               std::none_of(doors.begin(), doors.end(), [&](const auto& door) { return holds(door.second); });
         if (!fits || doors.empty()) continue;
         auto room = std::make_unique<Room>(cells, doors, start.PlayGrid, order);
         if (!room->fillable()) continue;
         for (std::int16_t cell : cells) roomOf_[static_cast<std::size_t>(cell)] = static_cast<std::int8_t>(rooms_.size());
+        for (const auto& door : doors) entrance[static_cast<std::size_t>(door.second)] = true;
         rooms_.push_back(std::move(room));
     }
 }

@@ -12,8 +12,9 @@
 //
 // A room is a group of touching target fields, with the floor cells that
 // touch two of them; a door is a room cell beside an entrance, a cell
-// outside that touches no other room cell. Ka may cross from one entrance
-// to another beside it during a fill, when no box stands there.
+// outside that touches no other room cell, with a cell beyond it for Ka
+// to push from. Ka may cross from one entrance to another beside it
+// during a fill, when no box stands there.
 //
 // It only steers: some level might need a box parked in a room and
 // fetched out again, or another target field for it. So the fast search

@@ -39,6 +39,29 @@ TEST(GoalRooms, FoundOnlyWhereTheRoomAndItsDoorsCanNeverChange) {
     }
 }
 
+// Two groups of target fields round one floor cell that touches two of
+// each: the first takes it into its room, the second would share it and
+// is no room; nor could its target fields be the first one's entrances.
+TEST(GoalRooms, RoomsNeverShareACell) {
+    const SolverTables tables({"xx.___", "x_x___", "_xx___", "______", "_bbb__", "_bbb_k"}, 0);
+    solver::GoalRooms rooms(tables.start, tables.layout, tables.distances.spareBoxes(), solver::GoalRooms::Order::One);
+    ASSERT_EQ(rooms.count(), 1u);
+    const auto cell = [](int row, int column) { return row * kBoardSide + column; };
+    EXPECT_TRUE(rooms.holds(cell(1, 1)));
+    EXPECT_TRUE(rooms.holds(cell(0, 0)));
+    EXPECT_FALSE(rooms.holds(cell(2, 2)));
+}
+
+// The right target field's only other neighbour lies against the board's
+// edge: no box ever comes in that way, so the room is filled from the
+// left door alone, the far end first.
+TEST(GoalRooms, ADoorCountsOnlyWhereABoxCanBePushedIn) {
+    const SolverTables tables({"_____.___", "_b_b___xx", "k____.__."}, 0);
+    solver::GoalRooms rooms(tables.start, tables.layout, tables.distances.spareBoxes(), solver::GoalRooms::Order::One);
+    ASSERT_EQ(rooms.count(), 1u);
+    EXPECT_EQ(rooms.order(kBoardSide + 7), (std::vector<int>{kBoardSide + 8, kBoardSide + 7}));
+}
+
 // Ka pushes the box on the entrance left into the door: with the room
 // empty it goes on to the far end, with the far end full one cell less.
 // In a room with a second door at its far end, filled in one order the

@@ -65,6 +65,8 @@ const Level kLevels[] = {
     // Goal rooms, filled box by box by the fast search.
     {"two boxes into a goal room with one door", {"xx____", ".._b__", "k_b___", "______"}},
     {"two boxes into a goal room with two doors", {"xx___", "_.___", "__b__", "_b_k_", "_____"}},
+    // Doors from above and below that no box can ever be pushed through.
+    {"two boxes into a goal room filled from its one real door", {"_____.___", "_b_b___xx", "k____.__."}},
     // A box pushed into the room's right door goes on round the corner.
     {"three boxes into a goal room with a corner", {"xx...", "_x___", "_b_b_", "__b__", "k____"}},
     // What looks like a goal room, were it not for a cell of ours at its
