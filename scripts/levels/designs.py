@@ -317,7 +317,6 @@ LEVELS = {
     36: "arrows-planks-big",
     43: "warehouse-plank",
     46: "warehouse-crumble",
-    47: "warehouse-ice",
     48: "warehouse-one-way",
 }
 
