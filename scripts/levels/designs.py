@@ -309,7 +309,6 @@ DESIGNS.update({
 
 # The classic levels made from the designs, in their order of difficulty.
 LEVELS = {
-    26: "twin-ice-planks",
     30: "cross-planks",
     32: "barrier-arrows",
     33: "ice-barrier-big",
