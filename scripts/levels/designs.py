@@ -315,7 +315,6 @@ LEVELS = {
     35: "ice-crumble",
     36: "arrows-planks-big",
     43: "warehouse-plank",
-    46: "warehouse-crumble",
     48: "warehouse-one-way",
 }
 
