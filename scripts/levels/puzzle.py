@@ -396,7 +396,7 @@ PLANS = {
     33: Plan("Pfeile im Eis", 5, 8, 9, ("arrows", "ice"), seed=33, rooms=10, climb=10),
     34: Plan("Löcher und Stapel", 5, 8, 8, ("crumbling", "stack"), seed=34, rooms=10, climb=10),
     35: Plan("Käse hinter der Schranke", 4, 7, 7, ("barriers", "cheese"), seed=35, cheese=4, rooms=40, climb=30, bases=1),
-    36: Plan("Einbahn zum Loch", 5, 8, 9, ("arrows", "tiles"), seed=36, rooms=10, climb=3),
+    36: Plan("Einbahn zum Loch", 5, 8, 8, ("arrows", "tiles"), seed=136, rooms=8, climb=3),
     37: Plan("Eis und Bretter", 5, 8, 9, ("ice", "planks"), seed=37, rooms=10, climb=3),
     38: Plan("Der letzte Stapel", 5, 8, 8, ("arrows", "stack"), seed=38, rooms=10, climb=10),
     39: Plan("Bröckelnde Pfeile", 5, 8, 9, ("crumbling", "arrows"), seed=39, rooms=10, climb=3),
