@@ -389,7 +389,7 @@ PLANS = {
     26: Plan("Der Käse zeigt den Weg", 4, 7, 7, ("arrows", "cheese"), seed=26, cheese=4, rooms=40, climb=30, bases=1),
     27: Plan("Morsche Stege", 4, 8, 8, ("crumbling", "planks"), seed=27, climb=10),
     28: Plan("Die Schranke am Loch", 4, 8, 8, ("barriers", "tiles"), seed=28, climb=10),
-    29: Plan("Stapel hinter Schranken", 5, 8, 8, ("barriers", "stack"), seed=29, rooms=10, climb=10),
+    29: Plan("Stapel hinter Schranken", 5, 8, 8, ("barriers", "stack"), seed=129, rooms=10, climb=3, bases=2),
     30: Plan("Der Käse frisst den Boden", 4, 7, 7, ("crumbling", "cheese"), seed=30, cheese=4, rooms=40, climb=30, bases=1),
     31: Plan("Der Stapel auf der Insel", 5, 8, 8, ("stack",), seed=15, rooms=10, climb=10),
     32: Plan("Eisige Kammer", 5, 8, 9, ("ice", "tiles"), seed=32, rooms=10, climb=10),
