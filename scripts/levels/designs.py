@@ -313,7 +313,6 @@ LEVELS = {
     32: "barrier-arrows",
     33: "ice-barrier-big",
     35: "ice-crumble",
-    43: "warehouse-plank",
     48: "warehouse-one-way",
 }
 

@@ -403,7 +403,7 @@ PLANS = {
     40: Plan("Käse im Eiskeller", 4, 7, 7, ("ice", "cheese"), seed=40, cheese=4, rooms=40, climb=30, bases=1),
     41: Plan("Sechs Kisten im Speicher", 6, 8, 9, ("planks",), seed=41, rooms=8, climb=15),
     42: Plan("Der volle Keller", 6, 8, 9, ("barriers",), seed=42, rooms=8, climb=15),
-    43: Plan("Pfeile zum Lager", 6, 8, 9, ("arrows",), seed=43, rooms=8, climb=3),
+    43: Plan("Stege im Speicher", 6, 8, 9, ("planks",), seed=43, rooms=6, climb=3),
     44: Plan("Steg und Schranke", 6, 8, 9, ("planks", "barriers"), seed=49, rooms=8, climb=3),
     45: Plan("Pfeile über morschem Boden", 6, 8, 9, ("arrows", "crumbling"), seed=50, rooms=8, climb=3),
     46: Plan("Schranken im Speicher", 6, 8, 9, ("barriers",), seed=46, rooms=6, climb=3),
