@@ -313,10 +313,4 @@ LEVELS = {
     32: "barrier-arrows",
     33: "ice-barrier-big",
     35: "ice-crumble",
-    48: "warehouse-one-way",
 }
-
-# The hardest levels' buildings, drawn in a module of their own.
-from buildings import DESIGNS as BUILDINGS  # noqa: E402  (it takes design() from here)
-
-DESIGNS.update(BUILDINGS)

@@ -408,7 +408,7 @@ PLANS = {
     45: Plan("Pfeile über morschem Boden", 6, 8, 9, ("arrows", "crumbling"), seed=50, rooms=8, climb=3),
     46: Plan("Schranken im Speicher", 6, 8, 9, ("barriers",), seed=46, rooms=6, climb=3),
     47: Plan("Der Stapel im Speicher", 6, 8, 9, ("stack",), seed=47, rooms=8, climb=3, bases=2),
-    48: Plan("Käse im Speicher", 6, 8, 9, ("cheese",), seed=48, cheese=9, rooms=8, climb=3),
+    48: Plan("Glatter Speicher", 6, 8, 9, ("ice",), seed=48, rooms=6, climb=3),
     49: Plan("Risse unter den Kisten", 6, 8, 9, ("crumbling",), seed=45, rooms=8, climb=3),
     50: Plan("Eis im letzten Lager", 6, 8, 9, ("ice",), seed=44, rooms=8, climb=3),
 }
