@@ -309,8 +309,8 @@ DESIGNS.update({
 
 # The classic levels made from the designs, in their order of difficulty.
 LEVELS = {
-    30: "cross-planks",
-    32: "barrier-arrows",
-    33: "ice-barrier-big",
-    35: "ice-crumble",
+    9: "cross-planks",
+    10: "ice-crumble",
+    11: "barrier-arrows",
+    12: "ice-barrier-big",
 }

@@ -5,7 +5,7 @@ on the cells it offers, and of all candidates the solver proves, the one
 whose fewest-moves solution is longest is written as a level source with
 that solution.
 
-    scripts/levels/generate.py 23                  classic level 23 from its design
+    scripts/levels/generate.py 10                  classic level 10 from its design
     scripts/levels/generate.py cross-plain out.txt a design into any file
     scripts/levels/generate.py --list              the designs and their levels
 """
