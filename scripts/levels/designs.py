@@ -312,5 +312,4 @@ LEVELS = {
     9: "cross-planks",
     10: "ice-crumble",
     11: "barrier-arrows",
-    12: "ice-barrier-big",
 }

@@ -370,9 +370,9 @@ def make(plan, seconds, tool, log):
 
 PLANS = {
     9: Plan("Der Käse frisst den Boden", 4, 7, 7, ("crumbling", "cheese"), seed=30, cheese=4, rooms=40, climb=30, bases=1),
-    10: Plan("Käse hinter der Schranke", 4, 7, 7, ("barriers", "cheese"), seed=35, cheese=4, rooms=40, climb=30, bases=1),
+    10: Plan("Käse hinter der Schranke", 4, 7, 7, ("barriers", "cheese"), seed=35, cheese=4, rooms=20, climb=10, bases=1),
     11: Plan("Eisige Kammer", 5, 8, 9, ("ice", "tiles"), seed=32, rooms=10, climb=10),
-    12: Plan("Pfeile im Eis", 5, 8, 9, ("arrows", "ice"), seed=33, rooms=10, climb=10),
+    12: Plan("Pfeile im Eis", 5, 8, 8, ("ice", "arrows"), seed=33, rooms=8, climb=3),
     13: Plan("Planken im Lager", 4, 7, 7, ("planks",), seed=9),
     14: Plan("Die Einbahnkammer", 4, 7, 7, ("arrows",), seed=10),
     15: Plan("Morsche Dielen", 4, 7, 7, ("crumbling",), seed=14),
