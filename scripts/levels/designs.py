@@ -310,6 +310,5 @@ DESIGNS.update({
 # The classic levels made from the designs, in their order of difficulty.
 LEVELS = {
     9: "cross-planks",
-    10: "ice-crumble",
-    11: "barrier-arrows",
+    10: "barrier-arrows",
 }
