@@ -178,17 +178,12 @@ def _cheese(level, rng, path):
     spreading may decide. In a compact room Ka walks nearly every cell, so
     the cheese may also stand in the void at the room's edge, from where
     it grows in."""
-    rows = level.rows
-
-    def floor(r, c):
-        return 0 <= r < levelkit.ROWS and 0 <= c < levelkit.COLUMNS and rows[r][c] != "."
+    room = {(r, c) for r, row in enumerate(level.rows) for c, ch in enumerate(row) if ch != "."}
 
     def use(cell):
-        near = [cell] + [(cell[0] + dr, cell[1] + dc) for dr, dc in rooms.STEPS]
-        near = [n for n in near if floor(*n)]
+        near = [n for n in [cell] + [(cell[0] + dr, cell[1] + dc) for dr, dc in rooms.STEPS] if n in room]
         return (any(n in path.pushed for n in near), sum(sum(path.crossed.get(n, {}).values()) for n in near))
-    edge = [(r, c) for r, row in enumerate(rows) for c, ch in enumerate(row)
-            if ch == "." and any(floor(r + dr, c + dc) for dr, dc in rooms.STEPS)]
+    edge = sorted((r, c) for r, c in rooms.border(room) if 0 <= r < levelkit.ROWS and 0 <= c < levelkit.COLUMNS)
     cells = _floor_cells(level, rng, levelkit.ROWS * levelkit.COLUMNS) + edge
     rng.shuffle(cells)
     cells.sort(key=use)
