@@ -116,12 +116,13 @@ public:
         return known->second;
     }
 
-private:
+    // The cell's number in the room; -1 outside it and its entrances.
     int local(int cell) const {
         const auto found = std::find(cells_.begin(), cells_.end(), cell);
         return found == cells_.end() ? -1 : static_cast<int>(found - cells_.begin());
     }
 
+private:
     // Ka walks out from `from` to an entrance, the cells in `full` holding boxes.
     bool walksOut(int from, std::uint64_t full) const {
         std::vector<bool> seen(cells_.size(), false);
@@ -315,10 +316,7 @@ GoalRooms::Packing GoalRooms::packingAfter(const Grid& board, int kaCell, Direct
     while (door < room.doors() && (room.doorCell(door) != box || room.entrance(door) != kaCell)) ++door;
     if (door == room.doors()) return {kDropped};
     // The box on the door is on no target field of the order yet: it counts as not there.
-    std::uint64_t full = room.fullOn(board);
-    for (int target = 0; target < 64; ++target) {
-        if (isFull(full, target) && room.targetCell(target) == box) full &= ~bit(target);
-    }
+    const std::uint64_t full = room.fullOn(board) & ~bit(room.local(box));
     const Room::Choice& choice = room.choice(full, door);
     if (choice.target < 0) return {kDropped};
     const bool free = std::none_of(choice.fill.crosses.begin(), choice.fill.crosses.end(), [&](std::int16_t cell) {
