@@ -69,8 +69,8 @@ class Level:
         return "\n".join(lines) + "\n"
 
 
-def parse_level(text, board_characters=None):
-    """A level source (or a design, whose board may hold more characters)."""
+def parse_level(text):
+    """A level source."""
     level = Level()
     fields = {}
     lines = text.splitlines()
@@ -88,8 +88,6 @@ def parse_level(text, board_characters=None):
             for row in level.rows:
                 if len(row) != COLUMNS:
                     raise ValueError(f"board row {row!r} is not {COLUMNS} characters long")
-                if board_characters and any(c not in board_characters for c in row):
-                    raise ValueError(f"board row {row!r} holds a character not in {board_characters!r}")
             continue
         fields[name] = value
     match = re.fullmatch(r'"(.*)"', fields.get("comment", '""'))
@@ -106,9 +104,9 @@ def parse_level(text, board_characters=None):
     return level
 
 
-def read_level(path, board_characters=None):
+def read_level(path):
     with open(path, encoding="utf-8") as source:
-        return parse_level(source.read(), board_characters)
+        return parse_level(source.read())
 
 
 @dataclass

@@ -8,6 +8,7 @@ solution.
 
     scripts/levels/puzzle.py 12            classic level 12 from its plan in PLANS
     scripts/levels/puzzle.py 12 out.txt    the same into any file
+    scripts/levels/puzzle.py 12 out.txt --seed 7    the plan with another seed
     scripts/levels/puzzle.py --list        the plans
 
 Every kind of special cell is put in by hill-climbing: a few cells of the
@@ -19,17 +20,17 @@ the cheese spreading at a steady player's pace.
 """
 import argparse
 import collections
+import dataclasses
 import os
 import random
 import sys
-from dataclasses import dataclass
 
 import levelkit
 import replay
 import rooms
 
 
-@dataclass
+@dataclasses.dataclass
 class Plan:
     comment: str
     boxes: int
@@ -44,7 +45,7 @@ class Plan:
     bases: int = 3        # best rooms climbed and given the kinds (a cheese room takes minutes)
 
 
-@dataclass
+@dataclasses.dataclass
 class Path:
     """The cells the proven solution of a board uses: a special cell off
     them seldom changes the solution, so the kinds go there first."""
@@ -228,7 +229,7 @@ BASE_TIMES = 4
 WALK_SHARE = 0.72
 
 
-@dataclass
+@dataclasses.dataclass
 class Candidate:
     level: levelkit.Level
     fewest: levelkit.Solved
@@ -364,8 +365,8 @@ def make(plan, seconds, tool, log):
 
 
 PLANS = {
-    9: Plan("Der Käse frisst den Boden", 4, 7, 7, ("crumbling", "cheese"), seed=30, cheese=4, rooms=40, climb=30, bases=1),
-    10: Plan("Eisige Kammer", 5, 8, 9, ("ice", "tiles"), seed=32, rooms=10, climb=10),
+    9: Plan("Eis auf morschem Boden", 5, 8, 9, ("crumbling", "ice"), seed=101, rooms=10, climb=3),
+    10: Plan("Pfeile und Schranken", 5, 8, 9, ("arrows", "barriers"), seed=52, rooms=10, climb=3),
     11: Plan("Planken im Lager", 4, 7, 7, ("planks",), seed=9),
     12: Plan("Die Einbahnkammer", 4, 7, 7, ("arrows",), seed=10),
     13: Plan("Morsche Dielen", 4, 7, 7, ("crumbling",), seed=14),
@@ -416,12 +417,15 @@ def main():
     parser.add_argument("--list", action="store_true", help="name the plans")
     parser.add_argument("--seconds", type=int, default=30, help="solver budget per board")
     parser.add_argument("--tool", help="talvenmoor-tool to run (default: the built one)")
+    parser.add_argument("--seed", type=int, help="another seed than the plan's, to try several at once")
     arguments = parser.parse_args()
     if arguments.list or arguments.level is None:
         for number, plan in sorted(PLANS.items()):
             print(f"{number}: {plan}")
         return
     plan = PLANS[arguments.level]
+    if arguments.seed is not None:
+        plan = dataclasses.replace(plan, seed=arguments.seed)
     output = arguments.output or os.path.join(levelkit.LEVEL_FOLDER, f"classic-{arguments.level:02d}.txt")
     best = make(plan, arguments.seconds, arguments.tool, lambda text: print(text, flush=True))
     if best is None:

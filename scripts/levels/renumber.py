@@ -8,8 +8,8 @@ and the ten hardest levels with six boxes or more stand at 41 to 50.
     scripts/levels/renumber.py --apply      and moves the levels there
 
 A level moves with everything that belongs to it: its file (board, comment,
-solution, best time), its plan in puzzle.py, its design in designs.py and
-its place in the list of levels the screenshot test shows.
+solution, best time), its plan in puzzle.py and its place in the list of
+levels the screenshot test shows.
 """
 import argparse
 import os
@@ -21,7 +21,7 @@ import levelkit
 FIRST, LATE, LAST = 9, 41, 50
 SCRIPTS = os.path.dirname(os.path.abspath(__file__))
 SCREENSHOT_TEST = os.path.join(levelkit.REPOSITORY, "tests", "qt", "window_screenshots_test.cpp")
-KEYED_DICTS = [(os.path.join(SCRIPTS, "puzzle.py"), "PLANS = {"), (os.path.join(SCRIPTS, "designs.py"), "LEVELS = {")]
+PLANS = (os.path.join(SCRIPTS, "puzzle.py"), "PLANS = {")
 
 
 def new_order(effort, boxes):
@@ -75,8 +75,7 @@ def apply(mapping):
     for new, text in texts.items():
         with open(check.level_path(new), "w", encoding="utf-8") as target:
             target.write(text)
-    for path, opening in KEYED_DICTS:
-        renumber_dict(path, opening, mapping)
+    renumber_dict(*PLANS, mapping)
     renumber_screenshots(mapping)
 
 
