@@ -397,7 +397,7 @@ PLANS = {
     38: Plan("Käse am Steg", 4, 7, 8, ("cheese", "planks"), seed=20, cheese=6),
     39: Plan("Käse im Eiskeller", 4, 7, 7, ("ice", "cheese"), seed=40, cheese=4, rooms=40, climb=30, bases=1),
     40: Plan("Käse auf dem Eis", 4, 7, 8, ("ice", "cheese"), seed=22, cheese=4, rooms=40, climb=30, bases=1),
-    41: Plan("Steg und Schranke", 6, 8, 9, ("planks", "barriers"), seed=49, rooms=8, climb=3),
+    41: Plan("Der Stapel am Glatteis", 6, 8, 9, ("ice", "stack"), seed=84, rooms=8, climb=3, bases=2),
     42: Plan("Glatter Speicher", 6, 8, 9, ("ice",), seed=48, rooms=6, climb=3),
     43: Plan("Stege im Speicher", 6, 8, 9, ("planks",), seed=43, rooms=6, climb=3),
     44: Plan("Pfeile über morschem Boden", 6, 8, 9, ("arrows", "crumbling"), seed=50, rooms=8, climb=3),
