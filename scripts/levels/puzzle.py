@@ -43,6 +43,7 @@ class Plan:
     cheese: int = 0       # least cheese time unit when a kind is "cheese"
     climb: int = 30       # cell changes to try on the best rooms
     bases: int = 3        # best rooms climbed and given the kinds (a cheese room takes minutes)
+    seconds: int = 30     # solver budget per board (a stack in a six-box room needs more)
 
 
 @dataclasses.dataclass
@@ -398,7 +399,7 @@ PLANS = {
     39: Plan("Käse im Eiskeller", 4, 7, 7, ("ice", "cheese"), seed=40, cheese=4, rooms=40, climb=30, bases=1),
     40: Plan("Käse auf dem Eis", 4, 7, 8, ("ice", "cheese"), seed=22, cheese=4, rooms=40, climb=30, bases=1),
     41: Plan("Der Stapel am Glatteis", 6, 8, 9, ("ice", "stack"), seed=84, rooms=8, climb=3, bases=2),
-    42: Plan("Glatter Speicher", 6, 8, 9, ("ice",), seed=48, rooms=6, climb=3),
+    42: Plan("Der Stapel unterm Eis", 6, 8, 9, ("ice", "stack"), seed=413, rooms=8, climb=3, bases=2, seconds=90),
     43: Plan("Stege im Speicher", 6, 8, 9, ("planks",), seed=43, rooms=6, climb=3),
     44: Plan("Pfeile über morschem Boden", 6, 8, 9, ("arrows", "crumbling"), seed=50, rooms=8, climb=3),
     45: Plan("Risse unter den Kisten", 6, 8, 9, ("crumbling",), seed=45, rooms=8, climb=3),
@@ -415,7 +416,7 @@ def main():
     parser.add_argument("level", nargs="?", type=int, help="the number of a classic level")
     parser.add_argument("output", nargs="?")
     parser.add_argument("--list", action="store_true", help="name the plans")
-    parser.add_argument("--seconds", type=int, default=30, help="solver budget per board")
+    parser.add_argument("--seconds", type=int, help="solver budget per board (default: the plan's)")
     parser.add_argument("--tool", help="talvenmoor-tool to run (default: the built one)")
     parser.add_argument("--seed", type=int, help="another seed than the plan's, to try several at once")
     arguments = parser.parse_args()
@@ -427,7 +428,7 @@ def main():
     if arguments.seed is not None:
         plan = dataclasses.replace(plan, seed=arguments.seed)
     output = arguments.output or os.path.join(levelkit.LEVEL_FOLDER, f"classic-{arguments.level:02d}.txt")
-    best = make(plan, arguments.seconds, arguments.tool, lambda text: print(text, flush=True))
+    best = make(plan, arguments.seconds or plan.seconds, arguments.tool, lambda text: print(text, flush=True))
     if best is None:
         sys.exit("no candidate was proven")
     best.level.solution = best.fewest.solution
