@@ -399,7 +399,7 @@ PLANS = {
     39: Plan("Käse im Eiskeller", 4, 7, 7, ("ice", "cheese"), seed=40, cheese=4, rooms=40, climb=30, bases=1),
     40: Plan("Käse auf dem Eis", 4, 7, 8, ("ice", "cheese"), seed=22, cheese=4, rooms=40, climb=30, bases=1),
     41: Plan("Stege im Speicher", 6, 8, 9, ("planks",), seed=43, rooms=6, climb=3),
-    42: Plan("Pfeile über morschem Boden", 6, 8, 9, ("arrows", "crumbling"), seed=50, rooms=8, climb=3),
+    42: Plan("Risse vor dem Steg", 6, 9, 9, ("crumbling", "planks"), seed=603, rooms=8, climb=3, seconds=60),
     43: Plan("Risse unter den Kisten", 6, 8, 9, ("crumbling",), seed=45, rooms=8, climb=3),
     44: Plan("Der volle Keller", 6, 8, 9, ("barriers",), seed=42, rooms=8, climb=15),
     45: Plan("Schranken im Speicher", 6, 8, 9, ("barriers",), seed=46, rooms=6, climb=3),
