@@ -28,6 +28,7 @@
 #include "solver/plain_walk.h"
 #include "solver/pull_search.h"
 #include "solver/push_distances.h"
+#include "solver/settled_boxes.h"
 #include "solver/state_layout.h"
 #include "solver/state_table.h"
 #include "solver/tunnel_macros.h"
@@ -97,6 +98,7 @@ public:
           symmetricWalks_(walksGoBothWays(request.start.PlayGrid)),
           layout_(request.start, perKey_),
           distances_(layout_, request.start.PlayGrid),
+          settled_(layout_, distances_, request.start.PlayGrid),
           frozen_(layout_, distances_, request.start.PlayGrid),
           patterns_(layout_, distances_, request.start.PlayGrid),
           plain_(!perKey_ && PlainWalk::suits(request.start)),
@@ -161,6 +163,7 @@ private:
     const bool symmetricWalks_;
     StateLayout layout_;
     PushDistances distances_;
+    SettledBoxes settled_;
     FrozenBoxes frozen_;
     DeadlockPatterns patterns_;
     // Walls, floor and target fields alone: Ka's walks are found the cheap way.
@@ -220,7 +223,7 @@ void Search::queue(std::uint32_t node, std::uint32_t cost, int lowerBound) {
 }
 
 int Search::lowerBound(const rules::Position& position) {
-    const int pushes = distances_.lowerBound(position.PlayGrid);
+    const int pushes = distances_.lowerBound(position.PlayGrid, settled_.find(position.PlayGrid));
     if (!walkBound_ || pushes >= PushDistances::kNever) return pushes;
     const int steps = plainToAPush_.stepsToAPush(position.PlayGrid, position.playerCell);
     return steps < 0 ? PushDistances::kNever : pushes + steps;
