@@ -149,6 +149,9 @@ private:
     // of the forward search.
     bool pullStep();
     std::size_t states() const { return spent_ + table_.size() + (pull_ ? pull_->states() : 0); }
+    // Walls, floor and target fields alone, and no tiles carried: so from
+    // the start, or once the last tile is laid and no stack is left.
+    bool plainNow(const rules::Position& position) const;
     int representativeCell(const rules::Position& position);
     std::vector<Direction> keysTo(std::uint32_t node);
     Result finished(Verdict verdict, std::vector<Direction> keys = {});
@@ -229,8 +232,12 @@ int Search::lowerBound(const rules::Position& position) {
     return steps < 0 ? PushDistances::kNever : pushes + steps;
 }
 
+bool Search::plainNow(const rules::Position& position) const {
+    return plain_ || (!perKey_ && PlainWalk::suits(position));
+}
+
 int Search::representativeCell(const rules::Position& position) {
-    if (plain_) {
+    if (plainNow(position)) {
         plainRegion_.from(position.PlayGrid, position.playerCell);
         return *std::min_element(plainRegion_.cells().begin(), plainRegion_.cells().end());
     }
@@ -387,7 +394,7 @@ void Search::expand(std::uint32_t node) {
     const int countdown = layout_.decode(table_.state(node), position);
     if (perKey_) {
         expandByKeys(node, position, countdown);
-    } else if (plain_) {
+    } else if (plainNow(position)) {
         expandByWalks(node, position, plainWalk_);
     } else {
         expandByWalks(node, position, walk_);

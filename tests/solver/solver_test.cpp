@@ -27,6 +27,8 @@ const Level kLevels[] = {
     {"plain pushing", {"_kbx", "_b__", "__x_"}},
     {"a tile laid over the void for the box", {"kb._x", "__.__"}, 2},
     {"a tile stack for the tiles", {"kb._x", "s_.__"}},
+    // Once the stack's four tiles are laid the board is plain, and Ka walks the plain way.
+    {"every tile of a stack laid, then plain pushing", {"......___", "ks....b__", "......_x_"}},
     {"a box through crumbling floor that gives way", {"kb4_x", "_____"}},
     {"crumbling floor under Ka", {"_x_", "_b_", "k2_"}},
     {"planks that Ka crosses and the box may not", {"k_=_", "_b=_", "___x"}},
