@@ -32,7 +32,7 @@ TEST(SettledBoxes, FindsBoxesOnTargetFieldsThatNeverMoveAndCountsThemAsWalls) {
         {"a chain whose end box is free", {".._...", "_BB__x", "____b_", "k_____"}, 0, {}, 2},
         // Pushed either way along the edge, the box is in a corner for good.
         {"a box with a dead cell on either side", {"_B_.", "____", "_bx_", "k___"}, 0, {{0, 1}}, 1},
-        // Cells of ours beside the corner: the box is not settled, the bound as without it.
+        // Cells of ours near the box: it is not settled, and the bound is the one without it.
         {"a tile for the void above the corner", kCorner, 1, {}, 4},
         {"planks two cells below the corner", {"._....", "Bb___x", "______", "=k____"}, 0, {}, 4},
         {"ice below the corner", {"._....", "Bb___x", "~_____", "k_____"}, 0, {}, 4},
@@ -53,7 +53,8 @@ TEST(SettledBoxes, FindsBoxesOnTargetFieldsThatNeverMoveAndCountsThemAsWalls) {
     }
 }
 
-// A box settled with no way left for the other: no bound at all.
+// Two boxes settled in a corner leave the third no way to its target
+// field: no bound at all, where without them it is two pushes.
 TEST(SettledBoxes, ShutsOffATargetFieldBehindThem) {
     const SolverTables tables({"B_x", "Bb_", "k__"}, 0);
     const Grid& cells = tables.start.PlayGrid;
