@@ -14,10 +14,11 @@ bool PlainWalk::open(int code) {
     return (ground == level_code::kFloor || ground == level_code::kTarget) && occupantOf(code) != occupant_code::kBox;
 }
 
-bool PlainWalk::suits(const rules::Position& start) {
-    return start.carriedTiles == 0 && std::all_of(start.PlayGrid.begin(), start.PlayGrid.end(), [](int code) {
+bool PlainWalk::suits(const rules::Position& position) {
+    return position.carriedTiles == 0 && std::all_of(position.PlayGrid.begin(), position.PlayGrid.end(), [](int code) {
                const int ground = terrain(code);
-               return ground == level_code::kVoid || ground == level_code::kFloor || ground == level_code::kTarget;
+               if (ground == level_code::kVoid) return occupant(code) == occupant_code::kNothing;
+               return ground == level_code::kFloor || ground == level_code::kTarget;
            });
 }
 

@@ -16,8 +16,10 @@ namespace talvenmoor::solver {
 class PlainWalk {
 public:
     // The level holds nothing but void, floor, target fields, boxes and Ka,
-    // and Ka carries no tiles.
-    static bool suits(const rules::Position& start);
+    // and Ka carries no tiles. So a level may start, or come to be once
+    // its tiles are laid; then nothing may stand in the void either, as a
+    // box or Ka can on floor that crumbled away beneath them.
+    static bool suits(const rules::Position& position);
     // Floor or a target field with no box on it (Ka may be there).
     static bool open(int code);
 

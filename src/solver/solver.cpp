@@ -28,6 +28,7 @@
 #include "solver/plain_walk.h"
 #include "solver/pull_search.h"
 #include "solver/push_distances.h"
+#include "solver/settled_boxes.h"
 #include "solver/state_layout.h"
 #include "solver/state_table.h"
 #include "solver/tunnel_macros.h"
@@ -97,6 +98,7 @@ public:
           symmetricWalks_(walksGoBothWays(request.start.PlayGrid)),
           layout_(request.start, perKey_),
           distances_(layout_, request.start.PlayGrid),
+          settled_(layout_, distances_, request.start.PlayGrid),
           frozen_(layout_, distances_, request.start.PlayGrid),
           patterns_(layout_, distances_, request.start.PlayGrid),
           plain_(!perKey_ && PlainWalk::suits(request.start)),
@@ -147,6 +149,9 @@ private:
     // of the forward search.
     bool pullStep();
     std::size_t states() const { return spent_ + table_.size() + (pull_ ? pull_->states() : 0); }
+    // Walls, floor and target fields alone, and no tiles carried: so from
+    // the start, or once the last tile is laid and no stack is left.
+    bool plainNow(const rules::Position& position) const;
     int representativeCell(const rules::Position& position);
     std::vector<Direction> keysTo(std::uint32_t node);
     Result finished(Verdict verdict, std::vector<Direction> keys = {});
@@ -161,6 +166,7 @@ private:
     const bool symmetricWalks_;
     StateLayout layout_;
     PushDistances distances_;
+    SettledBoxes settled_;
     FrozenBoxes frozen_;
     DeadlockPatterns patterns_;
     // Walls, floor and target fields alone: Ka's walks are found the cheap way.
@@ -220,14 +226,18 @@ void Search::queue(std::uint32_t node, std::uint32_t cost, int lowerBound) {
 }
 
 int Search::lowerBound(const rules::Position& position) {
-    const int pushes = distances_.lowerBound(position.PlayGrid);
+    const int pushes = distances_.lowerBound(position.PlayGrid, settled_.find(position.PlayGrid));
     if (!walkBound_ || pushes >= PushDistances::kNever) return pushes;
     const int steps = plainToAPush_.stepsToAPush(position.PlayGrid, position.playerCell);
     return steps < 0 ? PushDistances::kNever : pushes + steps;
 }
 
+bool Search::plainNow(const rules::Position& position) const {
+    return plain_ || (!perKey_ && PlainWalk::suits(position));
+}
+
 int Search::representativeCell(const rules::Position& position) {
-    if (plain_) {
+    if (plainNow(position)) {
         plainRegion_.from(position.PlayGrid, position.playerCell);
         return *std::min_element(plainRegion_.cells().begin(), plainRegion_.cells().end());
     }
@@ -384,7 +394,7 @@ void Search::expand(std::uint32_t node) {
     const int countdown = layout_.decode(table_.state(node), position);
     if (perKey_) {
         expandByKeys(node, position, countdown);
-    } else if (plain_) {
+    } else if (plainNow(position)) {
         expandByWalks(node, position, plainWalk_);
     } else {
         expandByWalks(node, position, walk_);

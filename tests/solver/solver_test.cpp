@@ -27,6 +27,8 @@ const Level kLevels[] = {
     {"plain pushing", {"_kbx", "_b__", "__x_"}},
     {"a tile laid over the void for the box", {"kb._x", "__.__"}, 2},
     {"a tile stack for the tiles", {"kb._x", "s_.__"}},
+    // Once the stack's four tiles are laid the board is plain, and Ka walks the plain way.
+    {"every tile of a stack laid, then plain pushing", {"......___", "ks....b__", "......_x_"}},
     {"a box through crumbling floor that gives way", {"kb4_x", "_____"}},
     {"crumbling floor under Ka", {"_x_", "_b_", "k2_"}},
     {"planks that Ka crosses and the box may not", {"k_=_", "_b=_", "___x"}},
@@ -74,6 +76,17 @@ const Level kLevels[] = {
     {"crumbling floor at a goal room's entrance", {"xx1___", ".._b__", "k_b___", "______"}},
     {"a tile for the void below a goal room", {"xx____", ".._b__", "k_b___", "______"}, 1},
     {"ice beside a goal room", {"xx____", ".~_b__", "k_b___", "______"}},
+    // A box settled in a corner from the start: Ka cannot push from its
+    // cell, so the other box goes round by the row below.
+    {"a box led round a box settled in a corner", {".__...", "Bb__x.", "_____.", "k____."}},
+    // A box settles in a corner on the way, and the second box must come
+    // round it.
+    {"a box settled in a corner on the way", {"x_x_", "_b__", "_b__", "_k__"}},
+    // What looks like a box settled in a corner, were it not for a cell of
+    // ours beside it from which Ka pushes it out of the way; the fewest
+    // moves push the lower box up first, with the other still in place.
+    {"planks beside a box on a target field", {"=B__x.", "__....", "_b....", "_k...."}},
+    {"a tile for the void beside a box on a target field", {".B__x.", "__....", "_b....", "_k...."}, 1},
 };
 
 const Level kUnsolvable[] = {
@@ -92,6 +105,9 @@ const Level kUnsolvable[] = {
     {"a box Ka cannot get behind", {"..___.", "_.kbb_", "x___._", "...x.."}},
     {"a box behind a one-way floor Ka cannot enter", {"..___v", "_.kbb_", "x___._", "...x.."}},
     {"a box that can only be pushed into a corral far from crumbling floor", {"..xkb_", "3___._"}},
+    // Ka could push the box on to the target field only from the cells of
+    // the two boxes settled in the corner, and it cannot come from below.
+    {"a target field shut off by boxes settled in a corner", {"B_x", "Bb_", "___", "__.", "k_."}},
 };
 
 rules::Position positionOf(const Level& level) {
@@ -277,6 +293,9 @@ TEST(Solver, SearchesNothingBeyondBoxesThatCanNeverReachTheTargets) {
         // Ka cannot get behind the right box while the other one is beside
         // it, nor after any push of that one: a dead pair from the start.
         {{"a box Ka cannot get behind", {"..___.", "_.kbb_", "x___._", "...x.."}}, 1},
+        // Every push leaves a state with no bound, since the two boxes in
+        // the corner are walls to the third: the start and one of them.
+        {{"a target field shut off by boxes settled in a corner", {"B_x", "Bb_", "___", "__.", "k_."}}, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level.name);
