@@ -70,6 +70,11 @@ def figures(results, seconds):
             "moves": sum(r["moves"] for r in solved), "states": sum(states)}
 
 
+def tool_name(tool):
+    """The tool with its build folder, so that two builds tell apart in the table."""
+    return os.path.join(os.path.basename(os.path.dirname(os.path.abspath(tool))), os.path.basename(tool))
+
+
 def measure(tools, path, seconds, aim, states, verbose):
     results = {tool: [] for tool in tools}
     for number in range(1, level_count(path) + 1):
@@ -77,7 +82,7 @@ def measure(tools, path, seconds, aim, states, verbose):
             result = solve(tool, path, number, seconds, aim, states)
             results[tool].append(result)
             if verbose:
-                print(f"  {os.path.basename(path)} {number} {os.path.basename(tool)}: {result['verdict']} "
+                print(f"  {os.path.basename(path)} {number} {tool_name(tool)}: {result['verdict']} "
                       f"{result['seconds']:.2f} s {result['states']} states {result.get('moves', 0)} moves", flush=True)
     return {tool: figures(results[tool], seconds) for tool in tools}
 
@@ -104,7 +109,7 @@ def main():
     for path in files:
         for tool, row in measure(tools, path, arguments.seconds, arguments.aim, arguments.max_states,
                                  arguments.verbose).items():
-            table.append(f"| {os.path.basename(path)} | {os.path.basename(tool)} | {arguments.aim} | "
+            table.append(f"| {os.path.basename(path)} | {tool_name(tool)} | {arguments.aim} | "
                          f"{row['solved']} of {row['levels']} | {row['median']:.2f} | {row['slowest']:.2f} | "
                          f"{row['states_per_second']:.0f} | {row['moves']} | {row['states']} |")
     print("\n".join(table), flush=True)
