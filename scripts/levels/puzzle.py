@@ -366,10 +366,10 @@ def make(plan, seconds, tool, log):
 
 
 PLANS = {
-    9: Plan("Steg und Pfeil", 4, 7, 8, ("planks", "arrows"), seed=17),
+    9: Plan("Steg und Pfeil", 4, 7, 8, ("planks", "arrows"), seed=836),
     10: Plan("Planken im Lager", 4, 7, 7, ("planks",), seed=9),
     11: Plan("Die Einbahnkammer", 4, 7, 7, ("arrows",), seed=10),
-    12: Plan("Morsche Dielen", 4, 7, 7, ("crumbling",), seed=14),
+    12: Plan("Morsche Dielen", 4, 7, 7, ("crumbling",), seed=844),
     13: Plan("Glatter Hof", 4, 7, 7, ("ice",), seed=13),
     14: Plan("Fünf Kisten, ein Steg", 5, 8, 9, ("planks", "arrows"), seed=31, rooms=10, climb=10),
     15: Plan("Schranken zu", 4, 7, 7, ("barriers",), seed=12),
