@@ -366,13 +366,13 @@ def make(plan, seconds, tool, log):
 
 
 PLANS = {
-    9: Plan("Steg und Pfeil", 4, 7, 8, ("planks", "arrows"), seed=836),
-    10: Plan("Planken im Lager", 4, 7, 7, ("planks",), seed=9),
+    9: Plan("Planken im Lager", 4, 7, 7, ("planks",), seed=9),
+    10: Plan("Steg und Pfeil", 4, 7, 8, ("planks", "arrows"), seed=836),
     11: Plan("Die Einbahnkammer", 4, 7, 7, ("arrows",), seed=10),
-    12: Plan("Morsche Dielen", 4, 7, 7, ("crumbling",), seed=844),
-    13: Plan("Glatter Hof", 4, 7, 7, ("ice",), seed=13),
-    14: Plan("Fünf Kisten, ein Steg", 5, 8, 9, ("planks", "arrows"), seed=31, rooms=10, climb=10),
-    15: Plan("Schranken zu", 4, 7, 7, ("barriers",), seed=12),
+    12: Plan("Glatter Hof", 4, 7, 7, ("ice",), seed=13),
+    13: Plan("Fünf Kisten, ein Steg", 5, 8, 9, ("planks", "arrows"), seed=31, rooms=10, climb=10),
+    14: Plan("Schranken zu", 4, 7, 7, ("barriers",), seed=12),
+    15: Plan("Morsche Dielen", 4, 7, 7, ("crumbling",), seed=844),
     16: Plan("Eis und Schranke", 4, 7, 8, ("ice", "barriers"), seed=18),
     17: Plan("Eis und Bretter", 5, 8, 9, ("ice", "planks"), seed=37, rooms=10, climb=3),
     18: Plan("Pfeile und Schranken", 5, 8, 9, ("arrows", "barriers"), seed=52, rooms=10, climb=3),
