@@ -8,8 +8,7 @@ and the ten hardest levels with six boxes or more stand at 41 to 50.
     scripts/levels/renumber.py --apply      and moves the levels there
 
 A level moves with everything that belongs to it: its file (board, comment,
-solution, best time), its plan in puzzle.py and its place in the list of
-levels the screenshot test shows.
+solution, best time) and its plan in puzzle.py.
 """
 import argparse
 import os
@@ -20,8 +19,7 @@ import levelkit
 
 FIRST, LATE, LAST = 9, 41, 50
 SCRIPTS = os.path.dirname(os.path.abspath(__file__))
-SCREENSHOT_TEST = os.path.join(levelkit.REPOSITORY, "tests", "qt", "window_screenshots_test.cpp")
-PLANS = (os.path.join(SCRIPTS, "puzzle.py"), "PLANS = {")
+PLANS = os.path.join(SCRIPTS, "puzzle.py")
 
 
 def new_order(effort, boxes):
@@ -38,12 +36,12 @@ def new_order(effort, boxes):
     return {old: FIRST + k for k, old in enumerate(ordered)}
 
 
-def renumber_dict(path, opening, mapping):
-    """Renumbers the one-line entries "    N: ..." of the dict that opens with
-    the given text, sorted by their new numbers."""
-    with open(path, encoding="utf-8") as source:
+def renumber_plans(mapping):
+    """Renumbers the one-line entries "    N: ..." of PLANS, sorted by their
+    new numbers."""
+    with open(PLANS, encoding="utf-8") as source:
         lines = source.read().split("\n")
-    start = lines.index(opening) + 1
+    start = lines.index("PLANS = {") + 1
     end = lines.index("}", start)
     entry = re.compile(r"^    (\d+): ")
 
@@ -52,19 +50,8 @@ def renumber_dict(path, opening, mapping):
         return mapping.get(number, number), entry.sub(f"    {mapping.get(number, number)}: ", line, count=1)
 
     lines[start:end] = [text for _, text in sorted(moved(line) for line in lines[start:end])]
-    with open(path, "w", encoding="utf-8") as target:
+    with open(PLANS, "w", encoding="utf-8") as target:
         target.write("\n".join(lines))
-
-
-def renumber_screenshots(mapping):
-    with open(SCREENSHOT_TEST, encoding="utf-8") as source:
-        text = source.read()
-    shown = re.compile(r"(ClassicLevelsOnTheBoard\)[^{]*\{[^{]*for \(int level : \{)([\d, ]+)(\}\))")
-    found = shown.search(text)
-    numbers = sorted(mapping.get(int(n), int(n)) for n in found.group(2).split(","))
-    text = text[:found.start(2)] + ", ".join(map(str, numbers)) + text[found.end(2):]
-    with open(SCREENSHOT_TEST, "w", encoding="utf-8") as target:
-        target.write(text)
 
 
 def apply(mapping):
@@ -75,8 +62,7 @@ def apply(mapping):
     for new, text in texts.items():
         with open(check.level_path(new), "w", encoding="utf-8") as target:
             target.write(text)
-    renumber_dict(*PLANS, mapping)
-    renumber_screenshots(mapping)
+    renumber_plans(mapping)
 
 
 def main():

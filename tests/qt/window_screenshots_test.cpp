@@ -152,7 +152,7 @@ TEST_F(Windows, BoardInEverySizeFromThePlayButton) {
 TEST_F(Windows, ClassicLevelsOnTheBoard) {
     // The compact puzzle rooms after the lessons, as a player meets them.
     click(f.app->Form4.Command1);
-    for (int level : {9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50}) {
+    for (int level = 9; level <= 50; ++level) {
         binding->dispatch([this, level] {
             f.app->Form2.Option1[0].click();
             f.app->Form2.HScroll1.setValue(level);
