@@ -14,6 +14,14 @@ bool PlainWalk::open(int code) {
     return (ground == level_code::kFloor || ground == level_code::kTarget) && occupantOf(code) != occupant_code::kBox;
 }
 
+bool PlainWalk::maySuitLater(const rules::Position& start) {
+    return std::none_of(start.PlayGrid.begin(), start.PlayGrid.end(), [](int code) {
+        const int ground = terrain(code);
+        return ground == level_code::kPlanks || ground == level_code::kIce ||
+               (ground >= level_code::kArrowUp && ground <= level_code::kArrowLeft);
+    });
+}
+
 bool PlainWalk::suits(const rules::Position& position) {
     return position.carriedTiles == 0 && std::all_of(position.PlayGrid.begin(), position.PlayGrid.end(), [](int code) {
                const int ground = terrain(code);

@@ -20,6 +20,10 @@ public:
     // its tiles are laid; then nothing may stand in the void either, as a
     // box or Ka can on floor that crumbled away beneath them.
     static bool suits(const rules::Position& position);
+    // Whether a level may come to suit later: it holds no ice, one-way
+    // floor or planks, which stay for good, while tiles fill the void,
+    // crumbling floor gives way, boxes open barriers and tiles cover cheese.
+    static bool maySuitLater(const rules::Position& start);
     // Floor or a target field with no box on it (Ka may be there).
     static bool open(int code);
 

@@ -102,6 +102,7 @@ public:
           frozen_(layout_, distances_, request.start.PlayGrid),
           patterns_(layout_, distances_, request.start.PlayGrid),
           plain_(!perKey_ && PlainWalk::suits(request.start)),
+          plainLater_(!perKey_ && !plain_ && PlainWalk::maySuitLater(request.start)),
           walkBound_(plain_ && request.aim == Aim::FewestMoves),
           corrals_(layout_, request.start.PlayGrid, distances_),
           pruneCorrals_(request.aim == Aim::Fast && !perKey_),
@@ -171,6 +172,8 @@ private:
     DeadlockPatterns patterns_;
     // Walls, floor and target fields alone: Ka's walks are found the cheap way.
     const bool plain_;
+    // Not plain yet, but nothing in it stays for good that would keep it so.
+    const bool plainLater_;
     // For the fewest moves there, the walk to Ka's next push adds to the bound.
     const bool walkBound_;
     PlainWalk plainWalk_;
@@ -233,7 +236,7 @@ int Search::lowerBound(const rules::Position& position) {
 }
 
 bool Search::plainNow(const rules::Position& position) const {
-    return plain_ || (!perKey_ && PlainWalk::suits(position));
+    return plain_ || (plainLater_ && PlainWalk::suits(position));
 }
 
 int Search::representativeCell(const rules::Position& position) {
